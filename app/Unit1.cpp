@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit1.h"
+
+#include "catalogue.h"
+#include "pagebuilder.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+constexpr QSize ClientSize{520, 430};
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Morvane v1.0"));
+    // a fixed-size window has nothing to maximise
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(ClientSize);
+    setCentralWidget(client);
+
+    auto *frame = new QGroupBox(QStringLiteral("Маркировка"), client);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    frame->setGeometry(16, 0, 489, 385);
+
+    auto *pages = new QTabWidget(frame);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setGeometry(8, 24, 473, 353);
+    pages->setUsesScrollButtons(false);
+    for (const MarkingPage *page : Catalogue::pages())
+        pages->addTab(buildPage(*page), QString::fromUtf8(page->tab));
+
+    auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
+    exit->setObjectName(QStringLiteral("Button2"));
+    exit->setGeometry(224, 400, 75, 25);
+    connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    createMenu();
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void TForm1::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *program = bar->addMenu(QStringLiteral("Программа"));
+    program->setObjectName(QStringLiteral("Program1"));
+    QAction *exit = program->addAction(QStringLiteral("Выход"));
+    exit->setObjectName(QStringLiteral("N6"));
+    connect(exit, &QAction::triggered, this, &TForm1::N6Click);
+
+    QAction *about = bar->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("N2"));
+    connect(about, &QAction::triggered, this, &TForm1::N2Click);
+
+    QAction *author = bar->addAction(QStringLiteral("Автор"));
+    author->setObjectName(QStringLiteral("N3"));
+    connect(author, &QAction::triggered, this, &TForm1::N3Click);
+}
+
+// Exit leaves the event loop at once; the windows go with the process and no close event is sent.
+void TForm1::Button2Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::N6Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::N2Click()
+{
+}
+
+void TForm1::N3Click()
+{
+}

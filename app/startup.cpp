@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup.h"
+
+#include "Unit1.h"
+#include "classiclook.h"
+
+#include <QApplication>
+
+int runMorvane(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    applyClassicLook(app);
+    TForm1 form1;
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picturepainter.h"
+
+#include "glyphs.h"
+#include "palette.h"
+#include "picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr QSize TagSize{16, 21};
+constexpr int ArrowheadLength = 5;
+
+void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
+{
+    painter.fillPath(path, QColor(colour));
+}
+
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath diamondPath(const QRectF &r)
+{
+    return polygonPath({{r.center().x(), r.top()}, {r.right(), r.center().y()},
+                        {r.center().x(), r.bottom()}, {r.left(), r.center().y()}});
+}
+
+void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)
+{
+    const QColor ink(colour);
+    for (int x = box.left(); x <= box.right(); x += 2) {
+        painter.fillRect(x, box.top(), 1, 1, ink);
+        painter.fillRect(x, box.bottom(), 1, 1, ink);
+    }
+    for (int y = box.top(); y <= box.bottom(); y += 2) {
+        painter.fillRect(box.left(), y, 1, 1, ink);
+        painter.fillRect(box.right(), y, 1, 1, ink);
+    }
+}
+
+void paintMark(QPainter &painter, const Mark &mark)
+{
+    const QRectF r(mark.box);
+    QPainterPath path;
+    switch (mark.shape) {
+    case Shape::Rect:
+        painter.fillRect(mark.box, QColor(mark.colour));
+        return;
+    case Shape::DottedFrame:
+        paintDottedFrame(painter, mark.box, mark.colour);
+        return;
+    case Shape::Ellipse:
+        path.addEllipse(r);
+        break;
+    case Shape::TriangleUp:
+        path = polygonPath({r.bottomLeft(), r.bottomRight(), {r.center().x(), r.top()}});
+        break;
+    case Shape::TriangleDown:
+        path = polygonPath({r.topLeft(), r.topRight(), {r.center().x(), r.bottom()}});
+        break;
+    case Shape::Diamond:
+        path = diamondPath(r);
+        break;
+    case Shape::DiamondOutline:
+        // the outline is what lies between the diamond and one a pixel smaller all round
+        path = diamondPath(r).subtracted(diamondPath(r.adjusted(1.5, 1.5, -1.5, -1.5)));
+        break;
+    case Shape::CornerUpperLeft:
+        path = polygonPath({r.topLeft(), r.topRight(), r.bottomLeft()});
+        break;
+    case Shape::CornerLowerLeft:
+        path = polygonPath({r.topLeft(), r.bottomRight(), r.bottomLeft()});
+        break;
+    case Shape::CornerLowerRight:
+        path = polygonPath({r.topRight(), r.bottomRight(), r.bottomLeft()});
+        break;
+    case Shape::QuarterDisc:
+        path.moveTo(r.bottomLeft());
+        path.arcTo(QRectF(r.left() - r.width(), r.top(), 2 * r.width(), 2 * r.height()), 90, -90);
+        path.closeSubpath();
+        break;
+    case Shape::HalfDisc:
+        path.moveTo(r.topLeft());
+        path.arcTo(QRectF(r.left() - r.width(), r.top(), 2 * r.width(), r.height()), 90, -180);
+        path.closeSubpath();
+        break;
+    }
+    fillPath(painter, path, mark.colour);
+}
+
+void paintStandardBody(QPainter &painter)
+{
+    using namespace Kt26;
+    // the dome is the upper half of an ellipse as wide as the body
+    QPainterPath dome;
+    dome.addEllipse(QRectF(0, 0, Width, 2 * DomeHeight));
+    QPainterPath upperHalf;
+    upperHalf.addRect(QRectF(0, 0, Width, DomeHeight));
+    fillPath(painter, dome.intersected(upperHalf), Palette::Black);
+
+    painter.fillRect(Face, QColor(Palette::Black));
+    painter.fillRect(Brown, QColor(Palette::Brown));
+    // slightly rounded bottom corners
+    painter.fillRect(Face.left(), Face.bottom(), 1, 1, QColor(Palette::Background));
+    painter.fillRect(Face.right(), Face.bottom(), 1, 1, QColor(Palette::Background));
+
+    for (const int x : LeadX)
+        painter.fillRect(x, Face.bottom() + 1, LeadWidth, LeadLength, QColor(Palette::Grey));
+}
+
+// The tag's box, placed so that the line from its inner corner reaches `target` at 45 degrees.
+QRect tagBox(const Tag &tag, QPoint target)
+{
+    const bool left = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
+    const bool above = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;
+    const int innerY = above ? tag.top + TagSize.height() - 1 : tag.top;
+    const int steps = std::abs(target.y() - innerY);
+    const int innerX = left ? target.x() - steps : target.x() + steps;
+    const int boxLeft = left ? innerX - (TagSize.width() - 1) : innerX;
+    return {QPoint(boxLeft, tag.top), TagSize};
+}
+
+void paintTag(QPainter &painter, const Tag &tag, QPoint target)
+{
+    const QRect box = tagBox(tag, target);
+    const QColor red(Palette::Red);
+    painter.fillRect(box, red);
+    drawGlyphs(painter, Glyphs::tagDigits,
+               {box.left() + box.width() / 2, box.top() + (box.height() - Glyphs::tagDigits.height) / 2},
+               QStringView(&tag.digit, 1), Palette::Black);
+
+    const bool left = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
+    const bool above = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;
+    const QPoint step(left ? 1 : -1, above ? 1 : -1);
+    const QPoint inner(left ? box.right() : box.left(), above ? box.bottom() : box.top());
+    for (QPoint p = inner + step; p != target + step; p += step)
+        painter.fillRect(p.x(), p.y(), 1, 1, red);
+    // a filled arrowhead whose tip is the target, symmetric about the line
+    for (int i = 0; i < ArrowheadLength; ++i) {
+        for (int j = 0; i + j < ArrowheadLength; ++j)
+            painter.fillRect(target.x() - i * step.x(), target.y() - j * step.y(), 1, 1, red);
+    }
+}
+
+} // namespace
+
+void paintPicture(QPainter &painter, const Picture &picture)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRect(QPoint(), picture.size), QColor(Palette::Background));
+
+    painter.translate(picture.bodyAt);
+    if (picture.body == Body::Standard)
+        paintStandardBody(painter);
+    for (const Mark &mark : picture.marks)
+        paintMark(painter, mark);
+    for (const Text &text : picture.texts)
+        drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour);
+    painter.translate(-picture.bodyAt);
+
+    for (const Tag &tag : picture.tags) {
+        const QRect &box = picture.marks[tag.mark].box;
+        const QPoint target = picture.bodyAt + QPoint(box.x() + box.width() / 2, box.y() + box.height() / 2);
+        paintTag(painter, tag, target);
+    }
+    painter.restore();
+}
+
+QImage renderPicture(const Picture &picture)
+{
+    QImage image(picture.size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintPicture(painter, picture);
+    return image;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+struct Picture;
+
+// Paints the description with its upper-left corner at the painter's origin: flat colours,
+// no antialiasing, whole pixels, so the result is the same everywhere and stays sharp when
+// the painter is scaled to a higher device pixel ratio.
+void paintPicture(QPainter &painter, const Picture &picture);
+
+// The picture at its natural size, one image pixel per picture pixel.
+QImage renderPicture(const Picture &picture);

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue.h"
+
+namespace Catalogue {
+
+std::span<const MarkingPage *const> pages()
+{
+    static const MarkingPage *const all[] = {
+        &codePage, &fourDotPage, &twoDotPage, &nonStandardPage1, &nonStandardPage2,
+    };
+    return all;
+}
+
+} // namespace Catalogue
+
+QPoint optionPosition(const PositionGroup &group, int index)
+{
+    return group.firstOption
+        + QPoint(index % group.columns * group.pitch.width(), index / group.columns * group.pitch.height());
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <span>
+
+struct Picture;
+
+// The catalogue as data. A page is a table of position groups; each group is a list of
+// options, and every option of a group writes its fixed result text into the group's one
+// result slot. buildPage() turns a table into widgets. Texts are UTF-8.
+
+enum class SlotLook : quint8 {
+    Edit,  // read-only borderless line edit on the window colour: reads like a label, text can be copied
+    Label, // plain label that sizes itself to its text
+};
+
+struct ResultSlot {
+    const char *name;
+    SlotLook look;
+    QRect geometry;      // in the result panel; a label's size follows its text
+    bool onPage = false; // laid on the page over the panel; the geometry is then in page coordinates
+};
+
+struct PlacedPicture {
+    const char *name;
+    const Picture *picture;
+    QRect geometry;
+};
+
+struct Option {
+    const char *caption; // "" for a bare round button beside or under a picture
+    const char *result;
+    int width = 17;
+    const Picture *picture = nullptr; // a marking picture standing above the button
+};
+
+struct PositionGroup {
+    const char *frame = nullptr; // the titled frame's name; none on the non-standard pages
+    const char *title = "";
+    QRect frameGeometry = {};
+    // Options lie in their frame, which makes the frame their exclusivity group; or they lie on
+    // the page, and the frame is only drawn behind them.
+    bool optionsOnPage = false;
+    std::span<const Option> options;
+    int firstButton = 0;  // the number in the first option's name, "RadioButton<n>"
+    int firstImage = 0;   // the number in the first option picture's name, "Image<n>"
+    QPoint firstOption = {};// in the frame, or on the page
+    int columns = 1;      // options fill rows of this many, left to right
+    QSize pitch{0, 16};   // from one option to the next in a row, and from one row to the next
+    int slot = 0;         // index into MarkingPage::results
+    const PlacedPicture *picture = nullptr; // a picture inside the frame (the symbol strip)
+};
+
+struct MarkingPage {
+    const char *name;
+    const char *tab;
+    std::span<const PlacedPicture> pictures = {}; // on the page itself: the position diagram
+    std::span<const PositionGroup> groups = {};
+    const char *panel = nullptr; // the result panel "Результат"
+    QRect panelGeometry = {};
+    std::span<const ResultSlot> results = {};
+};
+
+// Where option `index` of the group stands, in its parent's coordinates.
+QPoint optionPosition(const PositionGroup &group, int index);

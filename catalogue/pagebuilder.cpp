@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pagebuilder.h"
+
+#include "markingpage.h"
+#include "optionbutton.h"
+#include "picturewidget.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int OptionHeight = 17;
+// A marking picture stands above its button, which is centred under it on its last row.
+constexpr QPoint PictureAboveButton{-16, -112};
+constexpr QSize MarkingPictureSize{49, 113};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void addPicture(const Picture &picture, const QString &name, const QRect &geometry, QWidget *parent)
+{
+    auto *widget = new PictureWidget(picture, parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+}
+
+void addPicture(const PlacedPicture &placed, QWidget *parent)
+{
+    addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
+}
+
+QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
+{
+    QWidget *parent = slot.onPage ? page : panel;
+    QWidget *widget = nullptr;
+    if (slot.look == SlotLook::Edit) {
+        auto *edit = new QLineEdit(parent);
+        edit->setReadOnly(true);
+        edit->setFrame(false);
+        QPalette palette = edit->palette();
+        palette.setBrush(QPalette::Base, palette.window());
+        edit->setPalette(palette);
+        edit->setGeometry(slot.geometry);
+        widget = edit;
+    } else {
+        auto *label = new QLabel(parent);
+        label->move(slot.geometry.topLeft());
+        label->adjustSize();
+        widget = label;
+    }
+    widget->setObjectName(text(slot.name));
+    return widget;
+}
+
+void showResult(QWidget *slot, const QString &result)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(slot)) {
+        edit->setText(result);
+    } else if (auto *label = qobject_cast<QLabel *>(slot)) {
+        label->setText(result);
+        label->adjustSize();
+    }
+}
+
+QWidget *addFrame(const PositionGroup &group, QWidget *page)
+{
+    if (!group.frame)
+        return page;
+    auto *frame = new QGroupBox(text(group.title), page);
+    frame->setObjectName(text(group.frame));
+    frame->setGeometry(group.frameGeometry);
+    if (group.picture)
+        addPicture(*group.picture, frame);
+    return group.optionsOnPage ? page : frame;
+}
+
+QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
+{
+    QList<QRadioButton *> buttons;
+    for (int i = 0; i < int(group.options.size()); ++i) {
+        const Option &option = group.options[i];
+        const QPoint at = optionPosition(group, i);
+        if (option.picture) {
+            addPicture(*option.picture, QStringLiteral("Image%1").arg(group.firstImage + i),
+                       QRect(at + PictureAboveButton, MarkingPictureSize), parent);
+        }
+        auto *button = new OptionButton(text(option.caption), parent);
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
+        button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
+        buttons.append(button);
+    }
+    return buttons;
+}
+
+} // namespace
+
+QWidget *buildPage(const MarkingPage &page)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(text(page.name));
+    for (const PlacedPicture &picture : page.pictures)
+        addPicture(picture, sheet);
+
+    QList<QList<QRadioButton *>> groupButtons;
+    for (const PositionGroup &group : page.groups)
+        groupButtons.append(addOptions(group, addFrame(group, sheet)));
+
+    // The panel and its slots come after the groups, so that slots laid on the page lie on top.
+    QWidget *panel = nullptr;
+    if (page.panel) {
+        panel = new QGroupBox(QStringLiteral("Результат"), sheet);
+        panel->setObjectName(text(page.panel));
+        panel->setGeometry(page.panelGeometry);
+    }
+    QList<QWidget *> slotWidgets;
+    for (const ResultSlot &slot : page.results)
+        slotWidgets.append(addSlot(slot, panel, sheet));
+
+    for (int g = 0; g < int(page.groups.size()); ++g) {
+        const PositionGroup &group = page.groups[g];
+        QWidget *slot = slotWidgets[group.slot];
+        for (int i = 0; i < int(group.options.size()); ++i) {
+            const QString result = text(group.options[i].result);
+            QObject::connect(groupButtons[g][i], &QAbstractButton::toggled, slot, [slot, result](bool checked) {
+                if (checked)
+                    showResult(slot, result);
+            });
+        }
+    }
+    return sheet;
+}
+
+QString slotText(const QWidget *slot)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(slot))
+        return edit->text();
+    if (auto *label = qobject_cast<const QLabel *>(slot))
+        return label->text();
+    return {};
+}
