@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include "Unit1.h"
 #include "classiclook.h"
 
 #include <QApplication>
@@ -10,7 +9,7 @@ int runMorvane(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     applyClassicLook(app);
-    TForm1 form1;
-    form1.show();
+    ProgramWindows windows;
+    windows.form1.show();
     return app.exec();
 }

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The whole program: applies the look, creates the windows in start-up order, shows the
-// main window and runs the event loop until the program ends.
+#include "Unit1.h"
+
+// The program's windows in start-up order: the main window, which builds every marking page.
+// They live as long as this object; tests create it to drive the windows the program shows.
+struct ProgramWindows {
+    TForm1 form1;
+};
+
+// The whole program: applies the look, creates the windows, shows the main window and runs
+// the event loop until the program ends.
 int runMorvane(int &argc, char **argv);
