@@ -9,8 +9,8 @@
 
 namespace {
 
-// Qt's "Windows" style, with tabs padded as tightly as classic tabs are, so that all five
-// tab captions fit the page control side by side.
+// Qt's "Windows" style, spaced as tightly as the classic controls: all five tab captions fit
+// the page control side by side, and a one-letter caption fits a 25-pixel radio button.
 class ClassicStyle : public QProxyStyle
 {
 public:
@@ -23,6 +23,8 @@ public:
     {
         if (metric == PM_TabBarTabHSpace)
             return 12;
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 4;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
