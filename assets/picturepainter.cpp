@@ -18,18 +18,76 @@ void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
     painter.fillPath(path, QColor(colour));
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
+// Straight-edged shapes are filled row by row, so that each comes out exactly as large as its
+// box and symmetric, whatever the slope of its edges.
+struct Span {
+    int left; // from the box's left edge
+    int width;
+};
+
+// Widths narrowing evenly from w at distance 0 to one or two pixels at distance `steps`.
+int taperedWidth(int w, int distance, int steps)
 {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
+    return w - 2 * (distance * (w - 1) / (2 * steps));
 }
 
-QPainterPath diamondPath(const QRectF &r)
+Span shapeSpan(Shape shape, QSize size, int row)
 {
-    return polygonPath({{r.center().x(), r.top()}, {r.right(), r.center().y()},
-                        {r.center().x(), r.bottom()}, {r.left(), r.center().y()}});
+    const int w = size.width();
+    const int steps = qMax(size.height() - 1, 1);
+    const auto centred = [w](int width) { return Span{(w - width) / 2, width}; };
+    switch (shape) {
+    case Shape::TriangleUp:
+        return centred(taperedWidth(w, steps - row, steps));
+    case Shape::TriangleDown:
+        return centred(taperedWidth(w, row, steps));
+    case Shape::Diamond:
+    case Shape::DiamondOutline:
+        return centred(taperedWidth(w, std::abs(2 * row - steps), steps));
+    case Shape::CornerUpperLeft:
+        return {0, w - row * (w - 1) / steps};
+    case Shape::CornerLowerLeft:
+        return {0, 1 + row * (w - 1) / steps};
+    case Shape::CornerLowerRight: {
+        const int width = 1 + row * (w - 1) / steps;
+        return {w - width, width};
+    }
+    default:
+        return {0, w};
+    }
+}
+
+bool inShape(Shape shape, QSize size, int x, int row)
+{
+    if (row < 0 || row >= size.height())
+        return false;
+    const Span span = shapeSpan(shape, size, row);
+    return x >= span.left && x < span.left + span.width;
+}
+
+void paintSpans(QPainter &painter, const Mark &mark)
+{
+    const QColor ink(mark.colour);
+    const QSize size = mark.box.size();
+    for (int row = 0; row < size.height(); ++row) {
+        const Span span = shapeSpan(mark.shape, size, row);
+        painter.fillRect(mark.box.x() + span.left, mark.box.y() + row, span.width, 1, ink);
+    }
+}
+
+// The shape's own pixels that touch the outside.
+void paintOutline(QPainter &painter, const Mark &mark)
+{
+    const QColor ink(mark.colour);
+    const QSize size = mark.box.size();
+    for (int row = 0; row < size.height(); ++row) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (inShape(mark.shape, size, x, row)
+                && !(inShape(mark.shape, size, x - 1, row) && inShape(mark.shape, size, x + 1, row)
+                     && inShape(mark.shape, size, x, row - 1) && inShape(mark.shape, size, x, row + 1)))
+                painter.fillRect(mark.box.x() + x, mark.box.y() + row, 1, 1, ink);
+        }
+    }
 }
 
 void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)
@@ -56,30 +114,19 @@ void paintMark(QPainter &painter, const Mark &mark)
     case Shape::DottedFrame:
         paintDottedFrame(painter, mark.box, mark.colour);
         return;
+    case Shape::DiamondOutline:
+        paintOutline(painter, mark);
+        return;
+    case Shape::TriangleUp:
+    case Shape::TriangleDown:
+    case Shape::Diamond:
+    case Shape::CornerUpperLeft:
+    case Shape::CornerLowerLeft:
+    case Shape::CornerLowerRight:
+        paintSpans(painter, mark);
+        return;
     case Shape::Ellipse:
         path.addEllipse(r);
-        break;
-    case Shape::TriangleUp:
-        path = polygonPath({r.bottomLeft(), r.bottomRight(), {r.center().x(), r.top()}});
-        break;
-    case Shape::TriangleDown:
-        path = polygonPath({r.topLeft(), r.topRight(), {r.center().x(), r.bottom()}});
-        break;
-    case Shape::Diamond:
-        path = diamondPath(r);
-        break;
-    case Shape::DiamondOutline:
-        // the outline is what lies between the diamond and one a pixel smaller all round
-        path = diamondPath(r).subtracted(diamondPath(r.adjusted(1.5, 1.5, -1.5, -1.5)));
-        break;
-    case Shape::CornerUpperLeft:
-        path = polygonPath({r.topLeft(), r.topRight(), r.bottomLeft()});
-        break;
-    case Shape::CornerLowerLeft:
-        path = polygonPath({r.topLeft(), r.bottomRight(), r.bottomLeft()});
-        break;
-    case Shape::CornerLowerRight:
-        path = polygonPath({r.topRight(), r.bottomRight(), r.bottomLeft()});
         break;
     case Shape::QuarterDisc:
         path.moveTo(r.bottomLeft());
