@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -19,19 +20,16 @@ using namespace Palette;
 
 constexpr QSize BodySize{Kt26::Width, Kt26::LeadsEnd};
 
-// The red frame, 3 pixels wide, 2 pixels in from every edge.
-constexpr int FrameInset = 2;
+// The red frame, 3 pixels wide, 2 pixels in from every edge, and what lies inside it.
 constexpr int FrameWidth = 3;
-constexpr int FrameRight = AboutPictureSize.width() - FrameInset - FrameWidth;
-constexpr int FrameBottom = AboutPictureSize.height() - FrameInset - FrameWidth;
-constexpr int FrameLength = AboutPictureSize.width() - 2 * FrameInset;
-constexpr int FrameHeight = AboutPictureSize.height() - 2 * FrameInset;
+constexpr QRect Frame = QRect(QPoint(), AboutPictureSize).adjusted(2, 2, -2, -2);
+constexpr QRect Inside = Frame.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
 
 const Mark frameSides[] = {
-    {Shape::Rect, Red, {FrameInset, FrameInset, FrameLength, FrameWidth}},
-    {Shape::Rect, Red, {FrameInset, FrameBottom, FrameLength, FrameWidth}},
-    {Shape::Rect, Red, {FrameInset, FrameInset, FrameWidth, FrameHeight}},
-    {Shape::Rect, Red, {FrameRight, FrameInset, FrameWidth, FrameHeight}},
+    {Shape::Rect, Red, {Frame.left(), Frame.top(), Frame.width(), FrameWidth}},
+    {Shape::Rect, Red, {Frame.left(), Inside.bottom() + 1, Frame.width(), FrameWidth}},
+    {Shape::Rect, Red, {Frame.left(), Frame.top(), FrameWidth, Frame.height()}},
+    {Shape::Rect, Red, {Inside.right() + 1, Frame.top(), FrameWidth, Frame.height()}},
 };
 const Picture background{AboutPictureSize, Body::None, {}, frameSides};
 
@@ -88,15 +86,16 @@ void paintBody(QPainter &painter, const StandingBody &body)
     painter.restore();
 }
 
-// The name is set in URW's Z003, a Zapf Chancery style script with swash capitals; where it is
-// missing, an italic serif takes its place.
+// The name is set in URW's Z003, a chancery script with swash capitals; where it is missing,
+// an italic serif takes its place, a little smaller since it runs wider.
 QFont titleFont()
 {
     const QString script = QStringLiteral("Z003");
-    QFont font(QFontDatabase::hasFamily(script) ? script : QStringLiteral("Liberation Serif"));
+    const bool haveScript = QFontDatabase::hasFamily(script);
+    QFont font(haveScript ? script : QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setItalic(true);
-    font.setPixelSize(46);
+    font.setPixelSize(haveScript ? 46 : 38);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -112,7 +111,7 @@ QFont addressFont()
     return font;
 }
 
-constexpr QRect TitleBox{5, 134, 262, 56};
+constexpr QRect TitleBox{Inside.left(), 134, Inside.width(), 56};
 
 void paintTitle(QPainter &painter)
 {
@@ -124,15 +123,16 @@ void paintTitle(QPainter &painter)
 // One wave whose swing swells towards the middle and dies away at both ends.
 void paintFlourish(QPainter &painter)
 {
-    constexpr int Left = 56;
     constexpr int Length = 160;
+    constexpr int Left = (AboutPictureSize.width() - Length) / 2;
     constexpr int MiddleY = 198;
     constexpr qreal Swing = 7;
     constexpr qreal Waves = 2.5;
+    using std::numbers::pi;
     QPolygon wave;
     for (int x = 0; x <= Length; ++x) {
         const qreal t = qreal(x) / Length;
-        const qreal y = MiddleY - Swing * std::sin(M_PI * t) * std::sin(2 * M_PI * Waves * t);
+        const qreal y = MiddleY - Swing * std::sin(pi * t) * std::sin(2 * pi * Waves * t);
         wave << QPoint(Left + x, qRound(y));
     }
     painter.setPen(QPen(QColor(Navy), 2));
@@ -141,10 +141,9 @@ void paintFlourish(QPainter &painter)
 
 void paintAddress(QPainter &painter, const QString &webAddress)
 {
-    constexpr QRect AddressBox{5, 240, FrameRight - 4 - 5, FrameBottom - 3 - 240};
     painter.setFont(addressFont());
     painter.setPen(QColor(DarkRed));
-    painter.drawText(AddressBox, Qt::AlignRight | Qt::AlignBottom, webAddress);
+    painter.drawText(Inside.adjusted(0, 0, -4, -3), Qt::AlignRight | Qt::AlignBottom, webAddress);
 }
 
 } // namespace

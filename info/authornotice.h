@@ -10,7 +10,7 @@ inline constexpr char WebAddress[] = "www.morvane.example.org";
 inline constexpr char Text[] = "<center>Права на программу Morvane принадлежат<br>"
                                "её разработчикам.<br><br>"
                                "Новые программы и обновлённые версии<br>"
-                               "появляются на странице проекта<br>"
+                               "могут появиться на странице проекта<br>"
                                "%1</center>";
 } // namespace AuthorNotice
 

@@ -161,7 +161,7 @@ void TestAboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
     // in the middle third, under the bodies
     const int third = m_picture.height() / 3;
     QVERIFY(titleTop + titleBottom > 2 * third && titleTop + titleBottom < 4 * third);
-    QVERIFY(titleBottom - titleTop >= 30);
+    QVERIFY(titleBottom - titleTop >= 24);
     QVERIFY(titleTop > findBodies(m_picture).first().leadsEnd);
 
     const QRect title = boundsOf(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
