@@ -59,9 +59,11 @@ QStringList pageState(const TForm1 &form1)
 {
     QStringList state;
     for (const MarkingPage *page : Catalogue::pages()) {
-        const QWidget *sheet = child<QWidget>(&form1, page->name);
-        for (const ResultSlot &slot : page->results)
-            state << slotText(child<QWidget>(sheet, slot.name));
+        const QWidget *sheet = form1.findChild<QWidget *>(QString::fromUtf8(page->name));
+        for (const ResultSlot &slot : page->results) {
+            const QWidget *widget = sheet ? sheet->findChild<QWidget *>(QString::fromUtf8(slot.name)) : nullptr;
+            state << (widget ? slotText(widget) : QStringLiteral("no slot ") + QString::fromUtf8(slot.name));
+        }
     }
     for (const QRadioButton *option : form1.findChildren<QRadioButton *>())
         state << (option->objectName() + (option->isChecked() ? QStringLiteral(" on") : QString()));
