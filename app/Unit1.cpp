@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "Unit2.h"
+#include "authornotice.h"
 #include "catalogue.h"
 #include "pagebuilder.h"
 
@@ -81,10 +83,18 @@ void TForm1::N6Click()
     QCoreApplication::exit(0);
 }
 
+void TForm1::setAboutWindow(TForm2 *aboutWindow)
+{
+    m_aboutWindow = aboutWindow;
+}
+
 void TForm1::N2Click()
 {
+    if (m_aboutWindow)
+        m_aboutWindow->showInFront();
 }
 
 void TForm1::N3Click()
 {
+    showAuthorNotice(this);
 }

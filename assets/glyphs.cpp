@@ -71,11 +71,51 @@ const Glyph smallTextGlyphs[] = {
            "##.#"},
 };
 
+const Glyph signGlyphs[] = {
+    {u'Г', "########"
+           "########"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"
+           "##......"},
+    {u'E', "########"
+           "########"
+           "##......"
+           "##......"
+           "##......"
+           "#######."
+           "#######."
+           "##......"
+           "##......"
+           "##......"
+           "########"
+           "########"},
+    {u'0', "..####.."
+           ".######."
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           ".######."
+           "..####.."},
+};
+
 } // namespace
 
 namespace Glyphs {
 const GlyphSet tagDigits{12, 1, tagDigitGlyphs};
 const GlyphSet smallText{5, 1, smallTextGlyphs};
+const GlyphSet signs{12, 2, signGlyphs};
 } // namespace Glyphs
 
 const Glyph *GlyphSet::find(char16_t character) const

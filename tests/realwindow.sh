@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
-# fixed-size hints, and Alt+Ы, the menu item "Выход" and closing the window each end it with
-# exit status 0.
+# fixed-size hints; Alt+Ы, the menu item "Выход" and closing the window each end it with exit
+# status 0, and closing it while the About window is shown removes both windows.
 set -u
 app=$1
 screen_w=1024
@@ -87,3 +87,12 @@ expect_exit_0 "Программа › Выход"
 start
 press_until_ended alt+F4
 expect_exit_0 "closing the window"
+
+start
+xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
+poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+press_until_ended alt+F4
+expect_exit_0 "closing the window while the About window is shown"
+xdotool search --onlyvisible --name '^О прграмме$' >/dev/null && fail "the About window stayed"
+echo "ok: the About window went with the program"
