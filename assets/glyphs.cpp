@@ -110,12 +110,44 @@ const Glyph signGlyphs[] = {
            "..####.."},
 };
 
+// Eight columns wide, so that each letter centres exactly under a lead four pixels wide.
+const Glyph leadLetterGlyphs[] = {
+    {u'К', "##....##"
+           "##...##."
+           "##..##.."
+           "##.##..."
+           "####...."
+           "##.##..."
+           "##..##.."
+           "##...##."
+           "##....##"},
+    {u'Б', "########"
+           "##......"
+           "##......"
+           "#######."
+           "##....##"
+           "##....##"
+           "##....##"
+           "##....##"
+           "#######."},
+    {u'Э', ".######."
+           "##....##"
+           "......##"
+           "......##"
+           "..######"
+           "......##"
+           "......##"
+           "##....##"
+           ".######."},
+};
+
 } // namespace
 
 namespace Glyphs {
 const GlyphSet tagDigits{12, 1, tagDigitGlyphs};
 const GlyphSet smallText{5, 1, smallTextGlyphs};
 const GlyphSet signs{12, 2, signGlyphs};
+const GlyphSet leadLetters{9, 1, leadLetterGlyphs};
 } // namespace Glyphs
 
 const Glyph *GlyphSet::find(char16_t character) const

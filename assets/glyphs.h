@@ -30,6 +30,7 @@ namespace Glyphs {
 extern const GlyphSet tagDigits;  // bold digits, 12 pixels high, for the position tags
 extern const GlyphSet smallText;  // lower-case letters, 5 pixels high
 extern const GlyphSet signs;      // the signs printed on a body: 2-pixel strokes, 12 pixels high
+extern const GlyphSet leadLetters; // capitals 9 pixels high naming the leads: collector, base, emitter
 } // namespace Glyphs
 
 // Draws text with its top edge at topCentre.y(), centred on topCentre.x().

@@ -25,4 +25,8 @@ namespace Pictures {
 extern const Picture codeDiagram;
 extern const Picture symbolStrip;
 
+// Colour marking pages
+extern const Picture fourDotDiagram;
+extern const Picture twoDotDiagram;
+
 } // namespace Pictures
