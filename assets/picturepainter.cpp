@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize TagSize{16, 21};
@@ -40,6 +42,20 @@ QPainterPath domePath(const QRectF &r)
     QPainterPath upperHalf;
     upperHalf.addRect(r);
     return ellipse.intersected(upperHalf);
+}
+
+// Row by row, narrowing evenly from the full width in the middle to one pixel (two for an even
+// width) at the tips, so that even a small diamond fills its box from tip to tip.
+void paintDiamond(QPainter &painter, const QRect &box, QRgb colour)
+{
+    const int tip = box.width() % 2 ? 1 : 2;
+    const int steps = (box.width() - tip) / 2;
+    for (int row = 0; row < box.height(); ++row) {
+        const double fromMiddle = box.height() > 1
+            ? std::abs(2 * row + 1 - box.height()) / double(box.height() - 1) : 0;
+        const int w = box.width() - 2 * int(std::lround(steps * fromMiddle));
+        painter.fillRect(box.x() + (box.width() - w) / 2, box.y() + row, w, 1, QColor(colour));
+    }
 }
 
 void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)
@@ -76,8 +92,8 @@ void paintMark(QPainter &painter, const Mark &mark)
         path = polygonPath({r.topLeft(), r.topRight(), {r.center().x(), r.bottom()}});
         break;
     case Shape::Diamond:
-        path = diamondPath(r);
-        break;
+        paintDiamond(painter, mark.box, mark.colour);
+        return;
     case Shape::DiamondOutline:
         // the outline is what lies between the diamond and one a pixel smaller all round
         path = diamondPath(r).subtracted(diamondPath(r.adjusted(1.5, 1.5, -1.5, -1.5)));
