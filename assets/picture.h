@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "glyphs.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
-
-#include "glyphs.h"
 
 #include <span>
 
@@ -110,6 +110,7 @@ inline constexpr int Slope = 7; // how far the face's top and bottom edges fall 
 inline constexpr int FaceTop = DomeHeight; // at the left edge
 inline constexpr int FaceHeight = 45;
 inline constexpr QRect TopOutline{0, 2, 31, 20}; // the black top is this ellipse's upper part
+inline constexpr QPoint TopCentre{16, 8};        // of what shows of the top above the face
 inline constexpr QRect Back{FaceWidth, FaceTop, 9, FaceHeight + Slope};
 inline constexpr int BackRounding = 6; // how far the back's bottom rises at its outer edge
 inline constexpr int LeadX[] = {2, 9, 16};
@@ -124,7 +125,7 @@ constexpr QRect onFace(int w, int h, int dx = 0, int dy = 0)
 // A w × h box centred on the visible top.
 constexpr QRect onTop(int w, int h)
 {
-    return {16 - w / 2, 8 - h / 2, w, h};
+    return {TopCentre.x() - w / 2, TopCentre.y() - h / 2, w, h};
 }
 
 // A w × h box on the back at half height, reaching the back's outer edge.
