@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize TagSize{16, 21};
@@ -90,6 +92,16 @@ void paintOutline(QPainter &painter, const Mark &mark)
     }
 }
 
+// The upper half of the ellipse as wide as the box and twice as high: its base is the box's bottom.
+QPainterPath domePath(const QRectF &r)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(r.left(), r.top(), r.width(), 2 * r.height()));
+    QPainterPath upperHalf;
+    upperHalf.addRect(r);
+    return ellipse.intersected(upperHalf);
+}
+
 void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)
 {
     const QColor ink(colour);
@@ -138,6 +150,12 @@ void paintMark(QPainter &painter, const Mark &mark)
         path.arcTo(QRectF(r.left() - r.width(), r.top(), 2 * r.width(), r.height()), 90, -180);
         path.closeSubpath();
         break;
+    case Shape::Dome:
+        path = domePath(r);
+        break;
+    case Shape::RisingTop:
+        path = polygonPath({{r.left(), r.top() + r.width() / 2}, r.topRight(), r.bottomRight(), r.bottomLeft()});
+        break;
     }
     fillPath(painter, path, mark.colour);
 }
@@ -145,12 +163,7 @@ void paintMark(QPainter &painter, const Mark &mark)
 void paintStandardBody(QPainter &painter)
 {
     using namespace Kt26;
-    // the dome is the upper half of an ellipse as wide as the body
-    QPainterPath dome;
-    dome.addEllipse(QRectF(0, 0, Width, 2 * DomeHeight));
-    QPainterPath upperHalf;
-    upperHalf.addRect(QRectF(0, 0, Width, DomeHeight));
-    fillPath(painter, dome.intersected(upperHalf), Palette::Black);
+    fillPath(painter, domePath(Dome), Palette::Black);
 
     painter.fillRect(Face, QColor(Palette::Black));
     painter.fillRect(Brown, QColor(Palette::Brown));
@@ -160,6 +173,32 @@ void paintStandardBody(QPainter &painter)
 
     for (const int x : LeadX)
         painter.fillRect(x, Face.bottom() + 1, LeadWidth, LeadLength, QColor(Palette::Grey));
+}
+
+void paintTurnedBody(QPainter &painter)
+{
+    using namespace Kt26::Turned;
+    const int faceBottom = FaceTop + FaceHeight;
+    for (int i = 0; i < int(std::size(LeadX)); ++i)
+        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
+
+    // the top, and the back falling straight to a rounded bottom; the face covers what lies before them
+    const QRectF back(Back);
+    QPainterPath top;
+    top.addEllipse(QRectF(TopOutline));
+    QPainterPath straightBack;
+    straightBack.addRect(back.adjusted(0, 0, 0, -BackRounding));
+    QPainterPath roundedBottom;
+    roundedBottom.addEllipse(QRectF(back.left() - back.width(), back.bottom() - 2 * BackRounding,
+                                    2 * back.width(), 2 * BackRounding));
+    QPainterPath backArea;
+    backArea.addRect(back);
+    const QPainterPath black = top.united(straightBack).united(roundedBottom.intersected(backArea));
+    fillPath(painter, black, Palette::Black);
+
+    fillPath(painter, polygonPath({{0, FaceTop}, {FaceWidth, FaceTop + Slope}, {FaceWidth, faceBottom + Slope},
+                                   {0, faceBottom}}),
+             Palette::Brown);
 }
 
 // The tag's box, placed so that the line from its inner corner reaches `target` at 45 degrees.
@@ -208,10 +247,12 @@ void paintPicture(QPainter &painter, const Picture &picture)
     painter.translate(picture.bodyAt);
     if (picture.body == Body::Standard)
         paintStandardBody(painter);
+    else if (picture.body == Body::Turned)
+        paintTurnedBody(painter);
     for (const Mark &mark : picture.marks)
         paintMark(painter, mark);
     for (const Text &text : picture.texts)
-        drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour);
+        drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour, text.turn);
     painter.translate(-picture.bodyAt);
 
     for (const Tag &tag : picture.tags) {
