@@ -5,6 +5,7 @@
 #include "authornotice.h"
 #include "catalogue.h"
 #include "pagebuilder.h"
+#include "programinfo.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Morvane v1.0"));
+    setWindowTitle(QString::fromLatin1(ProgramInfo::Title));
     // a fixed-size window has nothing to maximise
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

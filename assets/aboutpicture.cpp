@@ -113,11 +113,11 @@ QFont addressFont()
 
 constexpr QRect TitleBox{Inside.left(), 134, Inside.width(), 56};
 
-void paintTitle(QPainter &painter)
+void paintTitle(QPainter &painter, const QString &title)
 {
     painter.setFont(titleFont());
     painter.setPen(QColor(Navy));
-    painter.drawText(TitleBox, Qt::AlignCenter, QStringLiteral("Morvane v1.0"));
+    painter.drawText(TitleBox, Qt::AlignCenter, title);
 }
 
 // One wave whose swing swells towards the middle and dies away at both ends.
@@ -148,23 +148,23 @@ void paintAddress(QPainter &painter, const QString &webAddress)
 
 } // namespace
 
-void paintAboutPicture(QPainter &painter, const QString &webAddress)
+void paintAboutPicture(QPainter &painter, const QString &title, const QString &webAddress)
 {
     paintPicture(painter, background);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const StandingBody &body : bodies)
         paintBody(painter, body);
-    paintTitle(painter);
+    paintTitle(painter, title);
     paintFlourish(painter);
     paintAddress(painter, webAddress);
     painter.restore();
 }
 
-QImage renderAboutPicture(const QString &webAddress)
+QImage renderAboutPicture(const QString &title, const QString &webAddress)
 {
     QImage image(AboutPictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintAboutPicture(painter, webAddress);
+    paintAboutPicture(painter, title, webAddress);
     return image;
 }

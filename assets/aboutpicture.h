@@ -13,5 +13,5 @@ class QString;
 // outline fonts, which the description model does not carry, so this picture has its own painter.
 inline constexpr QSize AboutPictureSize{272, 276};
 
-void paintAboutPicture(QPainter &painter, const QString &webAddress);
-QImage renderAboutPicture(const QString &webAddress);
+void paintAboutPicture(QPainter &painter, const QString &title, const QString &webAddress);
+QImage renderAboutPicture(const QString &title, const QString &webAddress);

@@ -20,6 +20,14 @@ void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
     painter.fillPath(path, QColor(colour));
 }
 
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
 // Straight-edged shapes are filled row by row, so that each comes out exactly as large as its
 // box and symmetric, whatever the slope of its edges.
 struct Span {

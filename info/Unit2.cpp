@@ -2,7 +2,7 @@
 #include "Unit2.h"
 
 #include "aboutpicture.h"
-#include "authornotice.h"
+#include "programinfo.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        paintAboutPicture(painter, QString::fromLatin1(AuthorNotice::WebAddress));
+        paintAboutPicture(painter, QString::fromLatin1(ProgramInfo::Title), QString::fromLatin1(ProgramInfo::WebAddress));
     }
 };
 

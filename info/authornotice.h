@@ -4,8 +4,6 @@
 class QWidget;
 
 namespace AuthorNotice {
-// The project's web page: the notice points to it and the About picture shows it.
-inline constexpr char WebAddress[] = "www.morvane.example.org";
 // Who holds the rights, and where newer versions appear; %1 stands for the web address.
 inline constexpr char Text[] = "<center>Права на программу Morvane принадлежат<br>"
                                "её разработчикам.<br><br>"

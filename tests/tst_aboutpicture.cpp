@@ -2,14 +2,14 @@
 #include "testsupport.h"
 
 #include "aboutpicture.h"
-#include "authornotice.h"
+#include "programinfo.h"
 #include "palette.h"
 #include "picture.h"
 #include "Unit2.h"
 
 namespace {
 
-const QString WebAddress = QString::fromLatin1(AuthorNotice::WebAddress);
+const QString WebAddress = QString::fromLatin1(ProgramInfo::WebAddress);
 
 // The smallest rectangle holding every pixel of `colour` inside `area`; empty when there is none.
 QRect boundsOf(const QImage &image, QRgb colour, QRect area)
@@ -70,7 +70,7 @@ private slots:
     void windowShouldShowThePictureAtNaturalSize();
 
 private:
-    const QImage m_picture = renderAboutPicture(WebAddress);
+    const QImage m_picture = renderAboutPicture(QString::fromLatin1(ProgramInfo::Title), WebAddress);
 };
 
 void TestAboutPicture::frameShouldBeRedThreeWideTwoIn()

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "authornotice.h"
+#include "programinfo.h"
 #include "catalogue.h"
 #include "startup.h"
 
@@ -273,7 +274,7 @@ void TestAboutWindow::authorNoticeShouldBeModalAndChangeNothing()
     QVERIFY(seen.modal);
     QVERIFY2(!seen.blockedClickChecked, "the main window took a click while the notice was shown");
     QVERIFY(seen.text.contains(QStringLiteral("Morvane")));
-    QVERIFY(seen.text.contains(QLatin1StringView(AuthorNotice::WebAddress)));
+    QVERIFY(seen.text.contains(QLatin1StringView(ProgramInfo::WebAddress)));
 
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(pageState(form1), before);
