@@ -6,11 +6,32 @@
 
 namespace {
 
+// A caption-less option beside one row of the symbol strip, described in words.
+constexpr Option symbolOption(const char *description, const char *result)
+{
+    return {.caption = "", .result = result, .description = description};
+}
+
 // One option per row of the symbol strip, in the strip's order.
 const Option typeOptions[] = {
-    {"", "КТ 203"}, {"", "КТ 208"}, {"", "КТ 209"}, {"", "КТ 313"}, {"", "КТ 326"}, {"", "КТ 339"},
-    {"", "КТ 342"}, {"", "КТ 502"}, {"", "КТ 503"}, {"", "КТ 3102"}, {"", "КТ 3107"}, {"", "КТ 3157"},
-    {"", "КТ 3166"}, {"", "КТ 6127"}, {"", "КТ 680"}, {"", "КТ 681"}, {"", "КТ 698"}, {"", "КП 103"},
+    symbolOption("Прямоугольный треугольник, прямой угол справа внизу", "КТ 203"),
+    symbolOption("Маленькая круглая точка", "КТ 208"),
+    symbolOption("Закрашенный ромб или широкий контурный ромб", "КТ 209"),
+    symbolOption("Перевёрнутая буква Т с коротким основанием", "КТ 313"),
+    symbolOption("Треугольник вершиной вниз", "КТ 326"),
+    symbolOption("Треугольник вершиной вверх", "КТ 339"),
+    symbolOption("Четверть круга, скруглённая справа вверху", "КТ 342"),
+    symbolOption("Полукруг, скруглённый справа", "КТ 502"),
+    symbolOption("Большая круглая точка", "КТ 503"),
+    symbolOption("Прямоугольный треугольник, прямой угол слева вверху", "КТ 3102"),
+    symbolOption("Широкий плоский треугольник вершиной вниз", "КТ 3107"),
+    symbolOption("Прямоугольный треугольник, прямой угол слева внизу", "КТ 3157"),
+    symbolOption("Буква Т", "КТ 3166"),
+    symbolOption("Скоба, открытая сверху", "КТ 6127"),
+    symbolOption("Буква Г", "КТ 680"),
+    symbolOption("Короткая вертикальная черта", "КТ 681"),
+    symbolOption("Скоба, открытая снизу", "КТ 698"),
+    symbolOption("Перевёрнутая буква Т с длинным основанием", "КП 103"),
 };
 
 const Option groupOptions[] = {
@@ -48,10 +69,10 @@ const PositionGroup groups[] = {
 
 // The group slot comes after the type slot and covers its last 5 pixels, so the letter reads as a suffix.
 const ResultSlot results[] = {
-    {"Label7", SlotLook::Edit, {8, 16, 49, 21}},
-    {"Label8", SlotLook::Edit, {52, 16, 17, 21}},
-    {"Label9", SlotLook::Edit, {8, 40, 33, 21}},
-    {"Label10", SlotLook::Edit, {40, 40, 57, 21}},
+    {"Label7", SlotLook::Edit, {8, 16, 49, 21}, false, "Тип"},
+    {"Label8", SlotLook::Edit, {52, 16, 17, 21}, false, "Группа"},
+    {"Label9", SlotLook::Edit, {8, 40, 33, 21}, false, "Год выпуска"},
+    {"Label10", SlotLook::Edit, {40, 40, 57, 21}, false, "Месяц выпуска"},
 };
 
 } // namespace

@@ -24,6 +24,7 @@ struct ResultSlot {
     SlotLook look;
     QRect geometry;      // in the result panel; a label's size follows its text
     bool onPage = false; // laid on the page over the panel; the geometry is then in page coordinates
+    const char *accessibleName = nullptr; // what the slot shows ("Тип", "Год выпуска"), for screen readers
 };
 
 struct PlacedPicture {
@@ -38,6 +39,8 @@ struct Option {
     int width = 17;
     const Picture *picture = nullptr; // a marking picture standing above the button
     const MarkingColour *colour = nullptr; // the paint a colour option stands for, shown in its tooltip
+    // What a caption-less option stands for, in words: its name for screen readers and its tooltip.
+    const char *description = nullptr;
 };
 
 struct PositionGroup {

@@ -47,11 +47,14 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
         palette.setBrush(QPalette::Base, palette.window());
         edit->setPalette(palette);
         edit->setGeometry(slot.geometry);
+        edit->setAccessibleName(text(slot.accessibleName));
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
+        // a label's text is its name for screen readers, so what it shows is its description
+        label->setAccessibleDescription(text(slot.accessibleName));
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -75,6 +78,22 @@ QString colourToolTip(const MarkingColour &colour)
                           "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
                           "<td>&nbsp;%2</td></tr></table>")
         .arg(QColor(colour.rgb).name(), text(colour.name));
+}
+
+// What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
+// by its caption; a caption-less one is named by its description, and a colour's short name is
+// explained by the full one (a screen reader reads a tooltip's markup as it stands, so the
+// swatch's HTML must not stand in for the description).
+void describe(QRadioButton *button, const Option &option)
+{
+    if (option.colour) {
+        button->setToolTip(colourToolTip(*option.colour));
+        button->setAccessibleDescription(text(option.colour->name));
+    }
+    if (option.description) {
+        button->setAccessibleName(text(option.description));
+        button->setToolTip(text(option.description));
+    }
 }
 
 QWidget *addFrame(const PositionGroup &group, QWidget *page)
@@ -106,8 +125,7 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
-        if (option.colour)
-            button->setToolTip(colourToolTip(*option.colour));
+        describe(button, option);
         exclusive->addButton(button);
         buttons.append(button);
     }
