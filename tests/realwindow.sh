@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
-# fixed-size hints; Alt+Ы, the menu item "Выход" and closing the window each end it with exit
-# status 0, and closing it while the About window is shown removes both windows.
+# fixed-size hints, and it and the About window show the program's icon; Alt+Ы, the menu item
+# "Выход" and closing the window each end it with exit status 0, and closing it while the About
+# window is shown removes both windows.
 set -u
 app=$1
 screen_w=1024
@@ -68,6 +69,11 @@ echo "$hints" | grep -q "minimum size: 520 by $HEIGHT" || fail "no fixed minimum
 echo "$hints" | grep -q "maximum size: 520 by $HEIGHT" || fail "no fixed maximum size: $hints"
 echo "ok: centred, 520 × $HEIGHT, fixed size"
 
+# The program's icon, in the sizes a window manager shows
+icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | tr '\n' ' '; }
+[ "$(icon_sizes "$win")" = "16 32 48 64 128 " ] || fail "window icon sizes: $(icon_sizes "$win")"
+echo "ok: the window shows the program's icon"
+
 # a key can reach the window before it has taken the focus: press again until it ends
 press_until_ended() { # press_until_ended KEY
     for _ in 1 2 3 4 5; do
@@ -91,6 +97,8 @@ expect_exit_0 "closing the window"
 start
 xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
 poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
+about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
+[ "$(icon_sizes "$about")" = "16 32 48 64 128 " ] || fail "About window icon sizes: $(icon_sizes "$about")"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 press_until_ended alt+F4
 expect_exit_0 "closing the window while the About window is shown"

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+class QPainter;
+
+// The program's icon: a KT-26 body with four colour dots, the numbered tags of the position
+// diagrams pointing at them, on a raised tile of the classic look. It is drawn in whole pixels
+// on a square grid of DesignSize; the window, the desktop's icon theme and the package all use it.
+namespace AppIcon {
+inline constexpr int DesignSize = 128;
+// The sizes the icon comes in, as the icon theme holds them.
+inline constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+} // namespace AppIcon
+
+// Paints the icon at DesignSize with its upper-left corner at the painter's origin.
+void paintAppIcon(QPainter &painter);
+
+// The icon as a size × size image, transparent around the tile. Multiples of the design size are
+// painted sharp; smaller sizes are averaged down from the design size.
+QImage renderAppIcon(int size);
+
+// The icon in all its sizes, for the program's windows.
+QIcon appIcon();

@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The windows as a screen reader sees them, through AT-SPI: the real program under Xvfb,
+driven by Debian's own AT-SPI client. Every option has a name, a caption-less one a description
+that its tooltip repeats; choosing options through the accessibility action fills the slots,
+which tell what they show and give their text.
+
+    accessibility.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: python3-pyatspi is not installed")
+    sys.exit(77)
+
+TIMEOUT = 15  # seconds to wait for anything the program does
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    check(display, "Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def descendants(root, role):
+    return pyatspi.findAllDescendants(root, lambda o: o.getRole() == role)
+
+
+def showing(accessible):
+    accessible.clearCache()
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def checked(accessible):
+    accessible.clearCache()
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def do_action(accessible, names):
+    """Runs the first of the named actions the object offers, as a screen reader would."""
+    action = accessible.queryAction()
+    offered = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(offered):
+        if name.lower() in names:
+            check(action.doAction(i), f"{accessible.name}: {name} failed")
+            return
+    raise Failure(f"{accessible.name!r} offers no {names}, only {offered}")
+
+
+# Options laid on the page itself, where their frame is only drawn behind them, belong to the
+# page, which has no name.
+ON_PAGE = ""
+
+
+def options_by_group(frame):
+    """The showing page's options, by the title of the frame they lie in, or ON_PAGE."""
+    groups = {}
+    for button in descendants(frame, pyatspi.ROLE_RADIO_BUTTON):
+        if showing(button):
+            groups.setdefault(button.parent.name, []).append(button)
+    return groups
+
+
+def option(groups, group, name):
+    found = [b for b in groups[group] if b.name == name]
+    check(len(found) == 1, f"no option {name!r} in {group!r}")
+    return found[0]
+
+
+def slot(frame, name):
+    """The showing result slot that tells `name`: a text field named so, or a label described so."""
+    for candidate in pyatspi.findAllDescendants(frame, lambda o: o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)):
+        if showing(candidate) and name in (candidate.name, candidate.description):
+            return candidate
+    raise Failure(f"no slot {name!r}")
+
+
+def slot_text(accessible):
+    if accessible.getRole() == pyatspi.ROLE_TEXT:
+        return accessible.queryText().getText(0, -1)
+    accessible.clearCache()
+    return accessible.name
+
+
+def choose(button):
+    do_action(button, ("toggle", "press", "click"))
+    wait_for(f"{button.name!r} to be checked", lambda: checked(button))
+
+
+def expect_slot(frame, name, text):
+    wait_for(f"slot {name!r} to read {text!r}", lambda: slot_text(slot(frame, name)) == text)
+
+
+def check_code_page(frame):
+    groups = options_by_group(frame)
+    check(sorted(groups) == ["1 (Тип)", "2 (Группа)", "3 (Год вып.)", "4 (Мес. вып.)"],
+          f"the code page's groups are {sorted(groups)}")
+    for group, buttons in groups.items():
+        names = [b.name for b in buttons]
+        check(all(names), f"{group}: an option without a name")
+        check(len(set(names)) == len(names), f"{group}: two options with one name in {names}")
+    symbols = groups["1 (Тип)"]
+    check(len(symbols) == 18, f"{len(symbols)} symbol options")
+    for button in symbols:
+        check(button.description == button.name, f"{button.name!r} is described as {button.description!r}")
+    print(f"ok: {sum(len(b) for b in groups.values())} options on the code page, each named; "
+          f"the 18 symbols described, e.g. {symbols[5].name!r}")
+
+    choose(option(groups, "1 (Тип)", "Треугольник вершиной вверх"))
+    choose(option(groups, "2 (Группа)", "Б"))
+    choose(option(groups, "3 (Год вып.)", "X"))
+    expect_slot(frame, "Тип", "КТ 339")
+    expect_slot(frame, "Группа", "Б")
+    expect_slot(frame, "Год выпуска", "1989")
+    expect_slot(frame, "Месяц выпуска", "")
+    print("ok: ▲, Б, X chosen through the accessibility action read КТ 339, Б, 1989")
+
+
+def check_four_dot_page(frame):
+    tab = [t for t in descendants(frame, pyatspi.ROLE_PAGE_TAB) if t.name == "Цветовая (4 точки)"]
+    check(len(tab) == 1, "no page tab 'Цветовая (4 точки)'")
+    do_action(tab[0], ("press", "click", "switch"))
+    groups = wait_for("the four-dot page", lambda: ON_PAGE in (g := options_by_group(frame)) and g)
+    beige = option(groups, ON_PAGE, "Бежев.")
+    check(beige.description == "бежевый", f"'Бежев.' is described as {beige.description!r}")
+    choose(beige)
+    choose(option(groups, "2 (Группа)", "Розов."))
+    expect_slot(frame, "Тип", "КТ 345")
+    expect_slot(frame, "Группа", "А")
+    print("ok: four-dot page: 'Бежев.' described as 'бежевый'; the label slot 'Группа' reads А")
+
+
+def check_descriptions_are_words(frame):
+    """A tooltip's markup must not reach a screen reader as the description."""
+    for button in descendants(frame, pyatspi.ROLE_RADIO_BUTTON):
+        check("<" not in button.description, f"{button.name!r} is described as {button.description!r}")
+    print("ok: no option on any page is described in markup")
+
+
+def find_program(pid):
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                frames = [f for f in app if f is not None and f.name == "Morvane v1.0"]
+                if frames:
+                    return frames[0]
+        return None
+    return wait_for("the program on the accessibility bus", probe)
+
+
+def main():
+    program = sys.argv[1]
+    with tempfile.TemporaryDirectory() as runtime:
+        xvfb, display = start_xvfb()
+        os.environ["DISPLAY"] = display
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        app = subprocess.Popen([program], env=env)
+        try:
+            frame = find_program(app.pid)
+            check_code_page(frame)
+            check_four_dot_page(frame)
+            check_descriptions_are_words(frame)
+        except Failure as failure:
+            print("FAIL:", failure)
+            return 1
+        finally:
+            app.terminate()
+            app.wait()
+            xvfb.terminate()
+            xvfb.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
