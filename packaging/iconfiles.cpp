@@ -37,9 +37,8 @@ QString svgOf(const QImage &image)
     }
     QString svg;
     QTextStream out(&svg);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << image.width() << "\" height=\""
-        << image.height() << "\" viewBox=\"0 0 " << image.width() << ' ' << image.height()
-        << "\" shape-rendering=\"crispEdges\">\n";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << image.width() << "\" height=\"" << image.height()
+        << "\" viewBox=\"0 0 " << image.width() << ' ' << image.height() << "\" shape-rendering=\"crispEdges\">\n";
     for (auto run = runsByColour.cbegin(); run != runsByColour.cend(); ++run)
         out << "<path fill=\"" << QColor(run.key()).name() << "\" d=\"" << run.value() << "\"/>\n";
     out << "</svg>\n";

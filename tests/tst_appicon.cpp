@@ -51,7 +51,8 @@ void TestAppIcon::shouldFillItsSizeWithAnOpaqueTile()
     QCOMPARE(image.size(), QSize(size, size));
     const int last = size - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
-        QVERIFY2(seeThrough(image, corner.x(), corner.y()), qPrintable(QStringLiteral("%1, %2").arg(corner.x()).arg(corner.y())));
+        QVERIFY2(seeThrough(image, corner.x(), corner.y()),
+                 qPrintable(QStringLiteral("%1, %2").arg(corner.x()).arg(corner.y())));
     const int in = (size + 15) / 16; // 8 design pixels, at least one: past the margin and the bevel
     for (int y = in; y <= last - in; ++y) {
         for (int x = in; x <= last - in; ++x)
@@ -84,8 +85,10 @@ void TestAppIcon::shouldShowARaisedTileWithTheBodyInTheMiddle()
 
     const QPoint middle = face.center();
     const QRect quarters[] = {
-        {face.topLeft(), middle}, {QPoint(middle.x(), face.top()), QPoint(face.right(), middle.y())},
-        {QPoint(face.left(), middle.y()), QPoint(middle.x(), face.bottom())}, {middle, face.bottomRight()},
+        {face.topLeft(), middle},
+        {QPoint(middle.x(), face.top()), QPoint(face.right(), middle.y())},
+        {QPoint(face.left(), middle.y()), QPoint(middle.x(), face.bottom())},
+        {middle, face.bottomRight()},
     };
     const QRgb colours[] = {Palette::Green, Palette::Yellow, Palette::White, Palette::Cyan};
     for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes the README's and the AppStream description's screenshots from the real windows:
+//   morvane_screenshots DIR
+// shows each marking page with a marking chosen, position by position, then the About window,
+// and saves each window as DIR/<name>.png. Run it on the offscreen platform (scripts/screenshots).
+#include "classiclook.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+// One marking per page, as a person holding the part would point it out.
+struct PageShot {
+    const char *file;
+    std::initializer_list<const char *> choices;
+};
+const PageShot pageShots[] = {
+    {"code-page", {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}},
+    {"four-dot-page", {"RadioButton32", "RadioButton34", "RadioButton47", "RadioButton63"}},
+    {"two-dot-page", {"RadioButton9", "RadioButton14"}},
+    {"non-standard-page-1", {"RadioButton127"}},
+    {"non-standard-page-2", {"RadioButton154"}},
+};
+
+bool save(QWidget &window, const QString &dir, const char *file)
+{
+    const QString path = QStringLiteral("%1/%2.png").arg(dir, QLatin1String(file));
+    if (window.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    applyClassicLook(app);
+    ProgramWindows windows;
+    windows.form1.show();
+
+    auto *pages = windows.form1.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    if (!pages || pages->count() != int(std::size(pageShots))) {
+        std::fprintf(stderr, "the screenshots are of %d pages, the program has others\n", int(std::size(pageShots)));
+        return 1;
+    }
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (const char *name : pageShots[page].choices) {
+            auto *option = windows.form1.findChild<QRadioButton *>(QLatin1String(name));
+            if (!option) {
+                std::fprintf(stderr, "no option %s\n", name);
+                return 1;
+            }
+            option->click();
+        }
+        if (!save(windows.form1, dir, pageShots[page].file))
+            return 1;
+    }
+
+    windows.form2.showInFront();
+    return save(windows.form2, dir, "about-window") ? 0 : 1;
+}
