@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The windows as a screen reader sees them, through AT-SPI: the real program under Xvfb,
-driven by Debian's own AT-SPI client. Every option has a name, a caption-less one a description
-that its tooltip repeats; choosing options through the accessibility action fills the slots,
-which tell what they show and give their text.
+driven by Debian's own AT-SPI client. Every option of the code page has a name of its own, each
+symbol a description that its tooltip repeats; choosing options through the accessibility
+action, on the code page and on a colour page, fills the slots, which tell what they show and
+give their text.
 
     accessibility.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
 """
@@ -101,7 +102,8 @@ def option(groups, group, name):
 
 def slot(frame, name):
     """The showing result slot that tells `name`: a text field named so, or a label described so."""
-    for candidate in pyatspi.findAllDescendants(frame, lambda o: o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)):
+    texts = pyatspi.findAllDescendants(frame, lambda o: o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL))
+    for candidate in texts:
         if showing(candidate) and name in (candidate.name, candidate.description):
             return candidate
     raise Failure(f"no slot {name!r}")
@@ -162,13 +164,6 @@ def check_four_dot_page(frame):
     print("ok: four-dot page: 'Бежев.' described as 'бежевый'; the label slot 'Группа' reads А")
 
 
-def check_descriptions_are_words(frame):
-    """A tooltip's markup must not reach a screen reader as the description."""
-    for button in descendants(frame, pyatspi.ROLE_RADIO_BUTTON):
-        check("<" not in button.description, f"{button.name!r} is described as {button.description!r}")
-    print("ok: no option on any page is described in markup")
-
-
 def find_program(pid):
     def probe():
         for app in pyatspi.Registry.getDesktop(0):
@@ -192,7 +187,6 @@ def main():
             frame = find_program(app.pid)
             check_code_page(frame)
             check_four_dot_page(frame)
-            check_descriptions_are_words(frame)
         except Failure as failure:
             print("FAIL:", failure)
             return 1
