@@ -5,6 +5,7 @@
 #include "optionbutton.h"
 #include "picturewidget.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,8 +79,19 @@ QWidget *addFrame(const PositionGroup &group, QWidget *page)
     return group.optionsOnPage ? page : frame;
 }
 
+// The options that share a parent exclude each other. Qt's auto-exclusive radio buttons look
+// for their siblings among every button under the parent, those in frames too, so options laid
+// on a page beside framed groups would stop excluding each other; a button group per parent
+// keeps the rule.
+QButtonGroup *exclusivityGroup(QWidget *parent)
+{
+    auto *group = parent->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly);
+    return group ? group : new QButtonGroup(parent);
+}
+
 QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
 {
+    QButtonGroup *exclusive = exclusivityGroup(parent);
     QList<QRadioButton *> buttons;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
@@ -91,6 +103,7 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
+        exclusive->addButton(button);
         buttons.append(button);
     }
     return buttons;
