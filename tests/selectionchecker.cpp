@@ -43,14 +43,14 @@ void SelectionChecker::addPage(const QWidget *root, const MarkingPage &page)
 {
     const auto *sheet = root->findChild<const QWidget *>(QString::fromUtf8(page.name));
     if (!sheet) {
-        m_missing.append(QStringLiteral("no page %1").arg(QString::fromUtf8(page.name)));
+        m_layoutFaults.append(QStringLiteral("no page %1").arg(QString::fromUtf8(page.name)));
         return;
     }
     QList<const QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results) {
         slotWidgets.append(sheet->findChild<const QWidget *>(QString::fromUtf8(slot.name)));
         if (!slotWidgets.last())
-            m_missing.append(QStringLiteral("%1 has no slot %2").arg(name(sheet), QString::fromUtf8(slot.name)));
+            m_layoutFaults.append(QStringLiteral("%1 has no slot %2").arg(name(sheet), QString::fromUtf8(slot.name)));
     }
     QList<const QWidget *> unwritten = slotWidgets;
 
@@ -61,14 +61,14 @@ void SelectionChecker::addPage(const QWidget *root, const MarkingPage &page)
         if (!group.slot)
             continue;
         if (!unwritten.removeOne(group.slot))
-            m_missing.append(QStringLiteral("%1 is written by two groups").arg(name(group.slot)));
+            m_layoutFaults.append(QStringLiteral("%1 is written by two groups").arg(name(group.slot)));
         for (int i = 0; i < int(table.options.size()); ++i) {
             const QString button = QStringLiteral("RadioButton%1").arg(table.firstButton + i);
             if (const auto *option = sheet->findChild<const QAbstractButton *>(button)) {
                 group.options.append(option);
                 group.results.append(QString::fromUtf8(table.options[i].result));
             } else {
-                m_missing.append(QStringLiteral("%1 has no %2").arg(name(sheet), button));
+                m_layoutFaults.append(QStringLiteral("%1 has no %2").arg(name(sheet), button));
             }
         }
         m_groups.append(group);
@@ -79,7 +79,7 @@ void SelectionChecker::addPage(const QWidget *root, const MarkingPage &page)
 
 QStringList SelectionChecker::check()
 {
-    QStringList faults = m_missing;
+    QStringList faults = m_layoutFaults;
     for (const QList<const QAbstractButton *> &exclusive : std::as_const(m_exclusive)) {
         QStringList checked;
         for (const QAbstractButton *option : exclusive) {

@@ -39,5 +39,5 @@ private:
     QList<Group> m_groups;
     QList<QList<const QAbstractButton *>> m_exclusive;
     QList<const QWidget *> m_unwrittenSlots;
-    QStringList m_missing; // widgets the tables name but the windows lack
+    QStringList m_layoutFaults; // widgets the tables name but the windows lack, slots two groups write
 };

@@ -19,13 +19,15 @@
 namespace Soak {
 namespace {
 
-// Keys a person presses on the pages: arrows move through a group, Tab and Shift+Tab move the
-// focus, Space presses the focused control, Ctrl+Tab and Ctrl+Shift+Tab switch pages.
-const QKeyCombination Keys[] = {
-    Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
-    Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab,
-    Qt::Key_Space,
+// Arrows move through a group, checking each option they reach.
+const QKeyCombination Arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+// Tab and Shift+Tab move the focus, Space presses the focused control, Ctrl+Tab and
+// Ctrl+Shift+Tab switch pages; a letter, Backspace, Delete and Ctrl+V try to type into a
+// result slot that has the focus.
+const QKeyCombination OtherKeys[] = {
+    Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_Space,
     Qt::ControlModifier | Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab,
+    Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::ControlModifier | Qt::Key_V,
 };
 
 // Where a clicked option may stand off its button: on its picture, its frame, beside it.
@@ -160,10 +162,8 @@ public:
         return click(m_main, tab.translated(bar->mapTo(m_main, QPoint())), random);
     }
 
-    std::optional<Event> pressKey(QRandomGenerator &random) const
-    {
-        return Event{{}, {}, Keys[random.bounded(int(std::size(Keys)))]};
-    }
+    std::optional<Event> pressArrow(QRandomGenerator &random) const { return press(Arrows, random); }
+    std::optional<Event> pressOtherKey(QRandomGenerator &random) const { return press(OtherKeys, random); }
 
     std::optional<Event> pressCommand(QRandomGenerator &random) const
     {
@@ -181,6 +181,11 @@ public:
     }
 
 private:
+    static Event press(std::span<const QKeyCombination> keys, QRandomGenerator &random)
+    {
+        return {{}, {}, keys[random.bounded(int(keys.size()))]};
+    }
+
     QList<QRadioButton *> visibleOptions() const
     {
         QList<QRadioButton *> options = m_main->findChildren<QRadioButton *>();
@@ -220,7 +225,8 @@ const struct {
     std::optional<Event> (Player::*draw)(QRandomGenerator &) const;
 } EventKinds[] = {
     {40, &Player::clickOption}, {10, &Player::clickNearOption}, {12, &Player::clickAnywhere},
-    {4, &Player::clickTab},     {31, &Player::pressKey},        {3, &Player::pressCommand},
+    {4, &Player::clickTab},     {18, &Player::pressArrow},      {13, &Player::pressOtherKey},
+    {3, &Player::pressCommand},
 };
 
 Event Player::randomEvent(QRandomGenerator &random) const
