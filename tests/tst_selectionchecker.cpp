@@ -13,8 +13,8 @@ namespace {
 
 const Option letters[] = {{"А", "А", 33}, {"Б", "Б", 33}, {"В", "В", 33}};
 const Option months[] = {
-    {"1", "Январь", 33}, {"2", "Февраль", 33}, {"3", "Март", 33},     {"4", "Апрель", 33},
-    {"5", "Май", 33},    {"6", "Июнь", 33},    {"7", "Июль", 33},     {"8", "Август", 33},
+    {"1", "Январь", 33}, {"2", "Февраль", 33}, {"3", "Март", 33}, {"4", "Апрель", 33},
+    {"5", "Май", 33}, {"6", "Июнь", 33}, {"7", "Июль", 33}, {"8", "Август", 33},
     {"9", "Сентябрь", 33}, {"O", "Октябрь", 33}, {"N", "Ноябрь", 33}, {"D", "Декабрь", 33},
 };
 const Option types[] = {{"", "КТ 1"}, {"", "КТ 2"}};
@@ -198,6 +198,8 @@ void TestSelectionChecker::soakFindsAWrongSlotAndShrinksItsReplay()
     qInfo().noquote() << Soak::failureReport(setup, seed, result);
 
     const QList<Soak::Event> walked = Soak::walkEvents(setup, seed, result.played);
+    const QString printed = Soak::toString(walked);
+    QCOMPARE(Soak::toString(Soak::parseEvents(printed)), printed);
     const QList<Soak::Event> shortest = Soak::shrink(setup, walked);
     QVERIFY2(shortest.size() <= 3, qPrintable(Soak::toString(shortest)));
     QVERIFY(shortest.size() < walked.size());
