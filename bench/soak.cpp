@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         if (played % tenth == 0)
             resident.append({played, residentKiB()});
     });
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
 
     std::printf("soak: %d events from seed %u in %.1f s, %.3f ms per event\n", result.played, seed, seconds,
                 1000 * seconds / std::max(result.played, 1));

@@ -85,7 +85,7 @@ QGroupBox *frameTitled(const QWidget *page, const QString &title)
 // "Тем. зел." abbreviates "тёмно-зелёный": each word of the caption begins one part of the name.
 bool abbreviates(const QString &caption, const QString &name)
 {
-    const auto fold = [](QString s) { return s.toLower().replace(u'ё', u'е'); };
+    const auto fold = [](const QString &s) { return s.toLower().replace(u'ё', u'е'); };
     const QStringList words = fold(caption).remove(u'.').split(u' ', Qt::SkipEmptyParts);
     const QStringList parts = fold(name).split(u'-');
     if (words.size() != parts.size())

@@ -131,7 +131,7 @@ QString imageName(int page, int option)
 QList<QRect> blobs(const QImage &image, const QRect &area, QRgb colour)
 {
     QList<QRect> found;
-    QList<bool> seen(image.width() * image.height());
+    QList<bool> seen(qsizetype(image.width()) * image.height());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (seen[y * image.width() + x] || image.pixel(x, y) != colour)
