@@ -4,8 +4,8 @@
 // resident memory once the windows are up and at every tenth of the walk; after the first
 // tenth, which fills the caches, it must stay flat. MORVANE_SOAK_EVENTS and MORVANE_SOAK_SEED
 // change the walk.
-#include "classiclook.h"
 #include "soak.h"
+#include "classiclook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,7 +63,10 @@ int main(int argc, char *argv[])
     });
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
 
-    std::printf("soak: %d events from seed %u in %.1f s, %.3f ms per event\n", result.played, seed, seconds,
+    std::printf("soak: %d events from seed %u in %.1f s, %.3f ms per event\n",
+                result.played,
+                seed,
+                seconds,
                 1000 * seconds / std::max(result.played, 1));
     std::printf("resident memory (VmRSS) after events:\n");
     for (const auto &[played, kib] : std::as_const(resident))
@@ -74,7 +77,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     const qint64 growth = resident.last().second - resident.value(1, resident.last()).second;
-    std::printf("growth after the first tenth: %+lld KiB (flat within %lld KiB: %s)\n", static_cast<long long>(growth),
-                static_cast<long long>(FlatKiB), growth <= FlatKiB ? "yes" : "no");
+    std::printf("growth after the first tenth: %+lld KiB (flat within %lld KiB: %s)\n",
+                static_cast<long long>(growth),
+                static_cast<long long>(FlatKiB),
+                growth <= FlatKiB ? "yes" : "no");
     return growth <= FlatKiB ? 0 : 1;
 }

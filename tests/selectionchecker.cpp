@@ -93,20 +93,23 @@ QStringList SelectionChecker::check()
         checkGroup(group, faults);
     for (const QWidget *slot : std::as_const(m_unwrittenSlots)) {
         if (!slotText(slot).isEmpty())
-            faults.append(QStringLiteral("%1 shows %2, but no group writes it").arg(name(slot), quoted(slotText(slot))));
+            faults.append(
+                QStringLiteral("%1 shows %2, but no group writes it").arg(name(slot), quoted(slotText(slot))));
     }
     return faults;
 }
 
 void SelectionChecker::checkGroup(Group &group, QStringList &faults)
 {
-    const auto checked = std::find_if(group.options.cbegin(), group.options.cend(),
-                                      [](const QAbstractButton *option) { return option->isChecked(); });
+    const auto checked = std::find_if(group.options.cbegin(), group.options.cend(), [](const QAbstractButton *option) {
+        return option->isChecked();
+    });
     const bool hasChoice = checked != group.options.cend();
     const QString shown = slotText(group.slot);
     if (!group.chosen && !hasChoice) {
         if (!shown.isEmpty())
-            faults.append(QStringLiteral("%1 shows %2 before any choice in %3").arg(name(group.slot), quoted(shown), group.name));
+            faults.append(
+                QStringLiteral("%1 shows %2 before any choice in %3").arg(name(group.slot), quoted(shown), group.name));
         return;
     }
     group.chosen = true;

@@ -25,9 +25,15 @@ const QKeyCombination Arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Ke
 // Ctrl+Shift+Tab switch pages; a letter, Backspace, Delete and Ctrl+V try to type into a
 // result slot that has the focus.
 const QKeyCombination OtherKeys[] = {
-    Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_Space,
-    Qt::ControlModifier | Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab,
-    Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::ControlModifier | Qt::Key_V,
+    Qt::Key_Tab,
+    Qt::ShiftModifier | Qt::Key_Backtab,
+    Qt::Key_Space,
+    Qt::ControlModifier | Qt::Key_Tab,
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab,
+    Qt::Key_X,
+    Qt::Key_Backspace,
+    Qt::Key_Delete,
+    Qt::ControlModifier | Qt::Key_V,
 };
 
 // Where a clicked option may stand off its button: on its picture, its frame, beside it.
@@ -74,8 +80,7 @@ QPoint pointIn(const QRect &area, QRandomGenerator &random)
     return {area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height())};
 }
 
-template<typename T>
-const T &pick(const QList<T> &items, QRandomGenerator &random)
+template<typename T> const T &pick(const QList<T> &items, QRandomGenerator &random)
 {
     return items[random.bounded(int(items.size()))];
 }
@@ -142,14 +147,12 @@ public:
         const QList<QRadioButton *> options = visibleOptions();
         if (options.isEmpty())
             return {};
-        const QRect near = areaIn(pick(options, random), m_main).adjusted(-NearOption, -NearOption, NearOption, NearOption);
+        const QRect near
+            = areaIn(pick(options, random), m_main).adjusted(-NearOption, -NearOption, NearOption, NearOption);
         return click(m_main, near & m_main->rect(), random);
     }
 
-    std::optional<Event> clickAnywhere(QRandomGenerator &random) const
-    {
-        return click(m_main, m_main->rect(), random);
-    }
+    std::optional<Event> clickAnywhere(QRandomGenerator &random) const { return click(m_main, m_main->rect(), random); }
 
     std::optional<Event> clickTab(QRandomGenerator &random) const
     {
@@ -224,8 +227,12 @@ const struct {
     int share;
     std::optional<Event> (Player::*draw)(QRandomGenerator &) const;
 } EventKinds[] = {
-    {40, &Player::clickOption}, {10, &Player::clickNearOption}, {12, &Player::clickAnywhere},
-    {4, &Player::clickTab},     {18, &Player::pressArrow},      {13, &Player::pressOtherKey},
+    {40, &Player::clickOption},
+    {10, &Player::clickNearOption},
+    {12, &Player::clickAnywhere},
+    {4, &Player::clickTab},
+    {18, &Player::pressArrow},
+    {13, &Player::pressOtherKey},
     {3, &Player::pressCommand},
 };
 
@@ -245,7 +252,7 @@ Result run(const Setup &setup, quint32 seed, int count, QList<Event> *record, co
 {
     QRandomGenerator random(seed);
     Player player(setup);
-    Result result{0, player.check()};
+    Result result {0, player.check()};
     if (played)
         played(0);
     while (result.faults.isEmpty() && result.played < count) {
@@ -274,7 +281,7 @@ std::optional<Event> parseEvent(const QString &text)
     if (words.size() == 2 && words[0] == QLatin1String("key")) {
         const QKeySequence keys = QKeySequence::fromString(words[1], QKeySequence::PortableText);
         if (keys.count() == 1 && keys[0].key() != Qt::Key_unknown)
-            return Event{{}, {}, keys[0]};
+            return Event {{}, {}, keys[0]};
     }
     if (words.size() == 3 && words[0] == QLatin1String("click")) {
         const QStringList xy = words[2].split(QLatin1Char(','));
@@ -282,7 +289,7 @@ std::optional<Event> parseEvent(const QString &text)
         bool yOk = false;
         const QPoint at(xy.value(0).toInt(&xOk), xy.value(1).toInt(&yOk));
         if (xy.size() == 2 && xOk && yOk)
-            return Event{words[1], at, {}};
+            return Event {words[1], at, {}};
     }
     return {};
 }
@@ -329,7 +336,7 @@ QList<Event> walkEvents(const Setup &setup, quint32 seed, int count)
 Result replay(const Setup &setup, const QList<Event> &events)
 {
     Player player(setup);
-    Result result{0, player.check()};
+    Result result {0, player.check()};
     while (result.faults.isEmpty() && result.played < events.size()) {
         player.play(events[result.played]);
         result.faults = player.check();

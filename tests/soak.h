@@ -21,8 +21,8 @@ namespace Soak {
 // One thing a person does: a left click at a point of a window, or a key pressed in the
 // active window.
 struct Event {
-    QString window;      // the clicked window's object name; empty for a key
-    QPoint at;           // where the click lands, in that window
+    QString window; // the clicked window's object name; empty for a key
+    QPoint at; // where the click lands, in that window
     QKeyCombination key; // the key and its modifiers
 };
 
@@ -41,12 +41,12 @@ public:
 struct Setup {
     std::function<std::unique_ptr<Windows>()> makeWindows;
     std::span<const MarkingPage *const> pages; // the tables the windows are held against
-    QStringList avoid = {};    // controls and menu commands no event may press: the ways out, modal notices
+    QStringList avoid = {}; // controls and menu commands no event may press: the ways out, modal notices
     QStringList commands = {}; // controls and menu commands, in any window, that a walk presses now and then
 };
 
 struct Result {
-    int played = 0;     // events played, up to the first after which the check failed
+    int played = 0; // events played, up to the first after which the check failed
     QStringList faults; // what that check found; empty when the run passed
 };
 

@@ -13,21 +13,46 @@ namespace {
 
 const Option letters[] = {{"А", "А", 33}, {"Б", "Б", 33}, {"В", "В", 33}};
 const Option months[] = {
-    {"1", "Январь", 33}, {"2", "Февраль", 33}, {"3", "Март", 33}, {"4", "Апрель", 33},
-    {"5", "Май", 33}, {"6", "Июнь", 33}, {"7", "Июль", 33}, {"8", "Август", 33},
-    {"9", "Сентябрь", 33}, {"O", "Октябрь", 33}, {"N", "Ноябрь", 33}, {"D", "Декабрь", 33},
+    {"1", "Январь", 33},
+    {"2", "Февраль", 33},
+    {"3", "Март", 33},
+    {"4", "Апрель", 33},
+    {"5", "Май", 33},
+    {"6", "Июнь", 33},
+    {"7", "Июль", 33},
+    {"8", "Август", 33},
+    {"9", "Сентябрь", 33},
+    {"O", "Октябрь", 33},
+    {"N", "Ноябрь", 33},
+    {"D", "Декабрь", 33},
 };
 const Option types[] = {{"", "КТ 1"}, {"", "КТ 2"}};
 
 // Two groups in their frames and one laid on the page beside them, as on the colour pages, and
 // a slot that no group writes.
 const PositionGroup groups[] = {
-    {.frame = "GroupBox1", .title = "1", .frameGeometry = {0, 0, 56, 72}, .options = letters, .firstButton = 1,
-     .firstOption = {8, 16}, .slot = 0},
-    {.frame = "GroupBox2", .title = "2", .frameGeometry = {64, 0, 56, 216}, .options = months, .firstButton = 4,
-     .firstOption = {8, 16}, .slot = 1},
-    {.frame = "GroupBox3", .title = "3", .frameGeometry = {128, 0, 40, 64}, .optionsOnPage = true, .options = types,
-     .firstButton = 16, .firstOption = {136, 24}, .slot = 2},
+    {.frame = "GroupBox1",
+     .title = "1",
+     .frameGeometry = {0, 0, 56, 72},
+     .options = letters,
+     .firstButton = 1,
+     .firstOption = {8, 16},
+     .slot = 0},
+    {.frame = "GroupBox2",
+     .title = "2",
+     .frameGeometry = {64, 0, 56, 216},
+     .options = months,
+     .firstButton = 4,
+     .firstOption = {8, 16},
+     .slot = 1},
+    {.frame = "GroupBox3",
+     .title = "3",
+     .frameGeometry = {128, 0, 40, 64},
+     .optionsOnPage = true,
+     .options = types,
+     .firstButton = 16,
+     .firstOption = {136, 24},
+     .slot = 2},
 };
 
 const ResultSlot results[] = {
@@ -37,8 +62,12 @@ const ResultSlot results[] = {
     {"Label4", SlotLook::Edit, {64, 40, 49, 21}},
 };
 
-const MarkingPage fixturePage{.name = "TabSheet9", .tab = "Проба", .groups = groups, .panel = "GroupBox4",
-                              .panelGeometry = {0, 224, 176, 65}, .results = results};
+const MarkingPage fixturePage {.name = "TabSheet9",
+                               .tab = "Проба",
+                               .groups = groups,
+                               .panel = "GroupBox4",
+                               .panelGeometry = {0, 224, 176, 65},
+                               .results = results};
 const MarkingPage *const fixturePages[] = {&fixturePage};
 
 enum class Sabotage { None, WrongSlot, NotExclusive, WritesUnusedSlot, MissingOption };
@@ -124,8 +153,15 @@ void TestSelectionChecker::acceptsEveryChoiceOfTheRightWiring()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     SelectionChecker checker(window, fixturePages);
     QCOMPARE(checker.check(), QStringList());
-    for (const char *name : {"RadioButton2", "RadioButton17", "RadioButton4", "RadioButton1", "RadioButton15",
-                             "RadioButton16", "RadioButton6", "RadioButton3", "RadioButton17"}) {
+    for (const char *name : {"RadioButton2",
+                             "RadioButton17",
+                             "RadioButton4",
+                             "RadioButton1",
+                             "RadioButton15",
+                             "RadioButton16",
+                             "RadioButton6",
+                             "RadioButton3",
+                             "RadioButton17"}) {
         CHILD(option, QRadioButton, window, name);
         clickOption(option);
         QVERIFY(option->isChecked());
@@ -141,22 +177,22 @@ void TestSelectionChecker::findsTheFault_data()
     QTest::addColumn<QString>("found");
 
     QTest::newRow("option writes another group's slot")
-        << Sabotage::WrongSlot << QStringList{"RadioButton15"}
+        << Sabotage::WrongSlot << QStringList {"RadioButton15"}
         << QStringLiteral("Label1 shows \"Декабрь\" before any choice in TabSheet9 GroupBox1");
     QTest::newRow("its own slot stays empty")
-        << Sabotage::WrongSlot << QStringList{"RadioButton4", "RadioButton15"}
+        << Sabotage::WrongSlot << QStringList {"RadioButton4", "RadioButton15"}
         << QStringLiteral("Label2 shows \"Январь\", but RadioButton15 is checked: \"Декабрь\"");
     QTest::newRow("two options checked in one group")
-        << Sabotage::NotExclusive << QStringList{"RadioButton4", "RadioButton15"}
+        << Sabotage::NotExclusive << QStringList {"RadioButton4", "RadioButton15"}
         << QStringLiteral("checked together: RadioButton4, RadioButton15");
-    QTest::newRow("a choice taken back")
-        << Sabotage::NotExclusive << QStringList{"RadioButton15", "RadioButton15"}
-        << QStringLiteral("TabSheet9 GroupBox2 has lost its choice: no option checked");
+    QTest::newRow("a choice taken back") << Sabotage::NotExclusive << QStringList {"RadioButton15", "RadioButton15"}
+                                         << QStringLiteral(
+                                                "TabSheet9 GroupBox2 has lost its choice: no option checked");
     QTest::newRow("a slot no group writes filled")
-        << Sabotage::WritesUnusedSlot << QStringList{"RadioButton15"}
+        << Sabotage::WritesUnusedSlot << QStringList {"RadioButton15"}
         << QStringLiteral("Label4 shows \"Декабрь\", but no group writes it");
     QTest::newRow("an option missing from the page")
-        << Sabotage::MissingOption << QStringList{} << QStringLiteral("TabSheet9 has no RadioButton3");
+        << Sabotage::MissingOption << QStringList {} << QStringLiteral("TabSheet9 has no RadioButton3");
 }
 
 void TestSelectionChecker::findsTheFault()
