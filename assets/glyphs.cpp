@@ -7,8 +7,6 @@
 
 namespace {
 
-// clang-format off: each glyph's rows stand one under another, as they are drawn
-
 const Glyph tagDigitGlyphs[] = {
     {u'1',
      "...##.."
@@ -351,7 +349,6 @@ const Glyph leadLetterGlyphs[] = {
      ".######."},
 };
 
-// clang-format on
 } // namespace
 
 namespace Glyphs {
