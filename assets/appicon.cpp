@@ -16,7 +16,7 @@ using namespace Palette;
 
 // The tile, 4 pixels in from the edges, raised like a classic button: a white upper and left
 // edge, a black lower and right edge with a grey one inside it.
-constexpr QRect Tile{4, 4, 120, 120};
+constexpr QRect Tile {4, 4, 120, 120};
 constexpr int TileW = Tile.width();
 const Mark bevel[] = {
     {Shape::Rect, White, {0, 0, TileW - 1, 1}},
@@ -26,19 +26,19 @@ const Mark bevel[] = {
     {Shape::Rect, Grey, {1, TileW - 2, TileW - 2, 1}},
     {Shape::Rect, Grey, {TileW - 2, 1, 1, TileW - 2}},
 };
-const Picture tile{Tile.size(), Body::None, {}, bevel};
+const Picture tile {Tile.size(), Body::None, {}, bevel};
 
 // Inside the bevel, a position diagram cut off at the tile's lower edge, so that the leads run
 // out of it: four dots in the quarters of the face, each named by its tag.
-constexpr QRect Inside = QRect(QPoint(), Tile.size()).adjusted(2, 2, -2, -2).translated(Tile.topLeft());
+constexpr QRect Inside = Tile.adjusted(2, 2, -2, -2);
 const Mark dots[] = {
     {Shape::Ellipse, Green, onFace(14, 14, -10, -12)},
     {Shape::Ellipse, Yellow, onFace(14, 14, 10, -12)},
     {Shape::Ellipse, White, onFace(14, 14, -10, 10)},
     {Shape::Ellipse, Cyan, onFace(14, 14, 10, 10)},
 };
-const Picture diagram{Inside.size(), Body::Standard, {(Inside.width() - Kt26::Width) / 2, 30}, dots,
-                      Diagram::standardTags};
+constexpr QPoint BodyAt {(Inside.width() - Kt26::Width) / 2, 30};
+const Picture diagram {Inside.size(), Body::Standard, BodyAt, dots, Diagram::standardTags};
 
 } // namespace
 
