@@ -43,6 +43,12 @@ struct Option {
     const char *description = nullptr;
 };
 
+// An option under a marking picture: a bare round button, named for screen readers by what the picture shows.
+constexpr Option pictureOption(const Picture &picture, const char *result, const char *description)
+{
+    return {.caption = "", .result = result, .picture = &picture, .description = description};
+}
+
 struct PositionGroup {
     const char *frame = nullptr; // the titled frame's name; none on the non-standard pages
     const char *title = "";

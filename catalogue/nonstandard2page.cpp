@@ -10,24 +10,24 @@ using Pictures::nonStandard2;
 
 // Top row 1 to 9, bottom row 10 to 18, as read.
 const Option options[] = {
-    {"", "КТ339", 17, &nonStandard2[0]},
-    {"", "КТ326БМ", 17, &nonStandard2[1]},
-    {"", "КТ660", 17, &nonStandard2[2]},
-    {"", "КТ660", 17, &nonStandard2[3]},
-    {"", "КТ382", 17, &nonStandard2[4]},
-    {"", "КТ3117А", 17, &nonStandard2[5]},
-    {"", "КТ382", 17, &nonStandard2[6]},
-    {"", "КТ326АМ", 17, &nonStandard2[7]},
-    {"", "КТ209", 17, &nonStandard2[8]},
-    {"", "КТ503", 17, &nonStandard2[9]},
-    {"", "КТ208Е1", 17, &nonStandard2[10]},
-    {"", "КТ209К", 17, &nonStandard2[11]},
-    {"", "КТ209В", 17, &nonStandard2[12]},
-    {"", "КТ209Б", 17, &nonStandard2[13]},
-    {"", "КТ339АМ", 17, &nonStandard2[14]},
-    {"", "КТ3102Г", 17, &nonStandard2[15]},
-    {"", "КТ316Б", 17, &nonStandard2[16]},
-    {"", "КТ3128А1", 17, &nonStandard2[17]},
+    pictureOption(nonStandard2[0], "КТ339", "Маркировка 1: светло-серый треугольник"),
+    pictureOption(nonStandard2[1], "КТ326БМ", "Маркировка 2: жёлтая точка справа внизу"),
+    pictureOption(nonStandard2[2], "КТ660", "Маркировка 3: две синие горизонтальные полосы"),
+    pictureOption(nonStandard2[3], "КТ660", "Маркировка 4: синяя горизонтальная полоса"),
+    pictureOption(nonStandard2[4], "КТ382", "Маркировка 5: корпус повёрнут: сверху белое пятно, сзади белая метка"),
+    pictureOption(nonStandard2[5], "КТ3117А", "Маркировка 6: корпус повёрнут: спереди белая точка, сзади узкая белая метка"),
+    pictureOption(nonStandard2[6], "КТ382", "Маркировка 7: корпус повёрнут: сзади узкая белая метка"),
+    pictureOption(nonStandard2[7], "КТ326АМ", "Маркировка 8: розовая точка справа внизу"),
+    pictureOption(nonStandard2[8], "КТ209", "Маркировка 9: серый верх, белый ромб"),
+    pictureOption(nonStandard2[9], "КТ503", "Маркировка 10: белый верх, знаки «8», «0», точка и «E»"),
+    pictureOption(nonStandard2[10], "КТ208Е1", "Маркировка 11: знаки «E», «1», «X», «5» и точка посередине"),
+    pictureOption(nonStandard2[11], "КТ209К", "Маркировка 12: знаки «K», ромб, «B» и «6»"),
+    pictureOption(nonStandard2[12], "КТ209В", "Маркировка 13: знаки «90», ромб и «B»"),
+    pictureOption(nonStandard2[13], "КТ209Б", "Маркировка 14: знаки «89», «Б» и ромб"),
+    pictureOption(nonStandard2[14], "КТ339АМ", "Маркировка 15: треугольник, знаки «V» и «7»"),
+    pictureOption(nonStandard2[15], "КТ3102Г", "Маркировка 16: уголок слева вверху и знак «Г»"),
+    pictureOption(nonStandard2[16], "КТ316Б", "Маркировка 17: повёрнутые знаки «316Б» и «W 5»"),
+    pictureOption(nonStandard2[17], "КТ3128А1", "Маркировка 18: повёрнутые знаки «28A1» и «95 09»"),
 };
 
 // No frame: the eighteen options lie on the page and form its one group.
@@ -40,7 +40,7 @@ const PositionGroup groups[] = {
      .pitch = {48, 136}},
 };
 
-const ResultSlot results[] = {{"Label13", SlotLook::Edit, {8, 16, 65, 21}}};
+const ResultSlot results[] = {{"Label13", SlotLook::Edit, {8, 16, 65, 21}, false, "Тип"}};
 
 } // namespace
 

@@ -85,8 +85,6 @@ void tst_AccessibleNames::shouldNameEveryOptionOnItsOwn()
             unnamed << option->objectName() + u' ' + name;
         group << name;
     }
-    QEXPECT_FAIL("Нестандартная 1", "the marked bodies are still to be described", Abort);
-    QEXPECT_FAIL("Нестандартная 2", "the marked bodies are still to be described", Abort);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
 }
 
@@ -102,8 +100,6 @@ void tst_AccessibleNames::shouldDescribeCaptionlessOptionsInWords()
             faults << QStringLiteral("%1: name %2, description %3, tooltip %4")
                           .arg(option->objectName(), name, description, option->toolTip());
     }
-    QEXPECT_FAIL("Нестандартная 1", "the marked bodies are still to be described", Abort);
-    QEXPECT_FAIL("Нестандартная 2", "the marked bodies are still to be described", Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
@@ -120,8 +116,6 @@ void tst_AccessibleNames::shouldSayWhatEachSlotShows()
         if (slot->accessibleDescription().isEmpty())
             silent << slot->objectName();
     }
-    QEXPECT_FAIL("Нестандартная 1", "the type slot is still to be named", Abort);
-    QEXPECT_FAIL("Нестандартная 2", "the type slot is still to be named", Abort);
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u", ")));
 }
 
