@@ -1,0 +1,72 @@
+#!/bin/bash
+# Usage: bench/startup.sh [BUILD_DIR] [PAIRS]
+# Times the program's start-up against a one-line Qt window of the same size, look and font,
+# run in turn PAIRS times (default 31) on one private Xvfb inside one D-Bus session, and prints
+# each one's median time from just before exec to its first frame flushed, their ratio, and each
+# one's median peak resident memory (VmHWM) at that frame.
+set -euo pipefail
+build=${1:-build}
+pairs=${2:-31}
+program=$build/bench/bench_startup
+baseline=$build/bench/bench_baseline
+export LC_ALL=C
+
+if [ "${BENCH_INSIDE:-}" != 1 ]; then
+    for binary in "$program" "$baseline"; do
+        [ -x "$binary" ] || { echo "$binary is missing: build first" >&2; exit 1; }
+    done
+    work=$(mktemp -d)
+    # Xvfb picks a free display; the idle client keeps it from resetting whenever the
+    # process under test disconnects, which would add a reset to every start.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill $idle $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+    idle=""
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=:$(cat "$work/display")
+    xprop -root -spy >/dev/null &
+    idle=$!
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb BENCH_INSIDE=1
+    unset WAYLAND_DISPLAY SESSION_MANAGER
+    # One session bus for every start; without one, Qt would launch a bus at each start.
+    dbus-run-session -- "$0" "$build" "$pairs"
+    exit
+fi
+
+# One start, which prints "first-frame-ms=... peak-rss-kib=...". The clock is read in the
+# forked shell that then becomes the process, so only exec and what follows are timed.
+start() {
+    (BENCH_T0=$EPOCHREALTIME exec "$1")
+}
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+field() {
+    sed -n "s/.*$1=\([0-9.]*\).*/\1/p"
+}
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+start "$program" >/dev/null  # warm the page cache
+start "$baseline" >/dev/null
+for _ in $(seq "$pairs"); do
+    start "$program" >>"$results/program"
+    start "$baseline" >>"$results/baseline"
+done
+
+for who in program baseline; do
+    [ "$(wc -l <"$results/$who")" -eq "$pairs" ] || { echo "$who: a start did not report" >&2; exit 1; }
+    field first-frame-ms <"$results/$who" | median >"$results/$who.ms"
+    field peak-rss-kib <"$results/$who" | median >"$results/$who.kib"
+done
+awk -v pairs="$pairs" \
+    -v pm="$(cat "$results/program.ms")" -v bm="$(cat "$results/baseline.ms")" \
+    -v pk="$(cat "$results/program.kib")" -v bk="$(cat "$results/baseline.kib")" 'BEGIN {
+    printf "Start to first frame, median of %d starts each\n", pairs
+    printf "  %-9s %8.1f ms  %6.1f MiB peak resident\n", "Morvane", pm, pk / 1024
+    printf "  %-9s %8.1f ms  %6.1f MiB\n", "baseline", bm, bk / 1024
+    printf "  %-9s %8.2f x   %+6.1f MiB\n", "ratio", pm / bm, (pk - bk) / 1024
+}'
