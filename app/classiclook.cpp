@@ -3,14 +3,65 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
+// The classic round button, pixel for pixel: a ring sunken in two tones, the well and the dot.
+// d dark, k shadow, m midlight, l light, . the well, o the dot when checked; blank is clear.
+constexpr int RadioSize = 12;
+constexpr const char *RadioPixels[RadioSize] = {
+    "    dddd    ",
+    "  ddkkkkdd  ",
+    " dkk....kkl ",
+    " dk......ml ",
+    "dk...oo...ml",
+    "dk..oooo..ml",
+    "dk..oooo..ml",
+    "dk...oo...ml",
+    " dk......ml ",
+    " dmm....mml ",
+    "  llmmmmll  ",
+    "    llll    ",
+};
+
+// Drawn from the map, a round button costs a small part of what Qt's antialiased circles
+// cost, and a page shows dozens of them.
+void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
+{
+    const QPalette &palette = option.palette;
+    const bool checked = option.state & QStyle::State_On;
+    const bool pressedOrDisabled = (option.state & QStyle::State_Sunken) || !(option.state & QStyle::State_Enabled);
+    const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
+    const QRgb dot = palette.text().color().rgba();
+    auto colour = [&](char pixel) -> QRgb {
+        switch (pixel) {
+        case 'd': return palette.dark().color().rgba();
+        case 'k': return palette.shadow().color().rgba();
+        case 'm': return palette.midlight().color().rgba();
+        case 'l': return palette.light().color().rgba();
+        case '.': return well;
+        case 'o': return checked ? dot : well;
+        default: return 0;
+        }
+    };
+    QImage image(RadioSize, RadioSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < RadioSize; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < RadioSize; ++x)
+            line[x] = colour(RadioPixels[y][x]);
+    }
+    const QRect box(0, 0, RadioSize, RadioSize);
+    painter.drawImage(box.translated(option.rect.center() - box.center()), image);
+}
+
 // Qt's "Windows" style, with tabs padded as tightly as classic tabs are, so that all five
-// tab captions fit the page control side by side.
+// tab captions fit the page control side by side, and with the classic round buttons.
 class ClassicStyle : public QProxyStyle
 {
 public:
@@ -24,6 +75,24 @@ public:
         if (metric == PM_TabBarTabHSpace)
             return 12;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorRadioButton)
+            drawRadioIndicator(*option, *painter);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // The menu bar's overflow button never shows, as the menu always fits the fixed window; its
+    // icon, read from a PNG file, would have Qt load every image format plugin at start-up.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
@@ -58,6 +127,8 @@ QFont classicFont()
 
 void applyClassicLook(QApplication &app)
 {
+    // the menu bar belongs to the window, never to a desktop's global menu
+    app.setAttribute(Qt::AA_DontUseNativeMenuBar);
     app.setStyle(new ClassicStyle);
     app.setPalette(classicPalette());
     app.setFont(classicFont());

@@ -1,9 +1,12 @@
 #!/bin/bash
-# Usage: bench/startup.sh [BUILD_DIR] [PAIRS]
+# Usage: bench/startup.sh [BUILD_DIR] [PAIRS | callgrind]
 # Times the program's start-up against a one-line Qt window of the same size, look and font,
 # run in turn PAIRS times (default 31) on one private Xvfb inside one D-Bus session, and prints
 # each one's median time from just before exec to its first frame flushed, their ratio, and each
 # one's median peak resident memory (VmHWM) at that frame.
+# With "callgrind", starts each once under callgrind instead and prints their instruction
+# counts, which unlike wall times hardly vary; the profiles stay in BUILD_DIR/bench for
+# callgrind_annotate.
 set -euo pipefail
 build=${1:-build}
 pairs=${2:-31}
@@ -47,6 +50,20 @@ median() {
 field() {
     sed -n "s/.*$1=\([0-9.]*\).*/\1/p"
 }
+
+if [ "$pairs" = callgrind ]; then
+    for who in program baseline; do
+        binary=$program; [ $who = baseline ] && binary=$baseline
+        out=$build/bench/callgrind.$who
+        BENCH_T0=0 valgrind --tool=callgrind --callgrind-out-file="$out" "$binary" >/dev/null 2>"$out.log"
+        sed -n 's/.*Collected : //p' "$out.log" >"$out.ir"
+    done
+    awk -v p="$(cat "$build/bench/callgrind.program.ir")" -v b="$(cat "$build/bench/callgrind.baseline.ir")" 'BEGIN {
+        printf "Start to first frame, instructions (callgrind)\n"
+        printf "  %-9s %12.1f M\n  %-9s %12.1f M\n  %-9s %12.2f x\n", "Morvane", p / 1e6, "baseline", b / 1e6, "ratio", p / b
+    }'
+    exit
+fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
