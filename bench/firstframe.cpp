@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -39,7 +40,9 @@ void reportAndLeave()
     std::_Exit(0);
 }
 
-// Watches every event the application delivers for the first paint of a window.
+// Watches every event the application delivers for a window that has been painted and is
+// exposed: whichever of the two comes last, Qt flushes the frame to the window before it goes
+// back to the event loop, and a queued call runs once it has.
 class FirstFrameWatch : public QObject
 {
 public:
@@ -47,11 +50,15 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+        const QWindow *window = nullptr;
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
             m_painted = true;
-            // A window's frame is painted child by child and then flushed in one go; a queued
-            // call runs once that is done.
+            window = static_cast<QWidget *>(watched)->windowHandle();
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            window = static_cast<QWindow *>(watched);
+        }
+        if (m_painted && !m_leaving && window && window->isExposed()) {
+            m_leaving = true;
             QMetaObject::invokeMethod(this, &reportAndLeave, Qt::QueuedConnection);
         }
         return false;
@@ -59,6 +66,7 @@ public:
 
 private:
     bool m_painted = false;
+    bool m_leaving = false;
 };
 
 void watchFirstFrame()
