@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 namespace {
 
 double msSinceStart()
@@ -32,10 +34,19 @@ long peakResidentKiB()
     return kib;
 }
 
+// Processor time of all threads so far, user and system.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void reportAndLeave()
 {
     const double ms = msSinceStart();
-    std::printf("first-frame-ms=%.2f peak-rss-kib=%ld\n", ms, peakResidentKiB());
+    std::printf("first-frame-ms=%.2f cpu-ms=%.2f peak-rss-kib=%ld\n", ms, cpuMs(), peakResidentKiB());
     std::fflush(stdout);
     std::_Exit(0);
 }
