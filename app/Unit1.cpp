@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "Unit2.h"
+#include "authornotice.h"
 #include "catalogue.h"
 #include "pagebuilder.h"
+#include "programinfo.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -20,7 +23,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Morvane v1.0"));
+    setWindowTitle(QString::fromLatin1(ProgramInfo::Title));
     // a fixed-size window has nothing to maximise
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -81,10 +84,18 @@ void TForm1::N6Click()
     QCoreApplication::exit(0);
 }
 
+void TForm1::setAboutWindow(TForm2 *aboutWindow)
+{
+    m_aboutWindow = aboutWindow;
+}
+
 void TForm1::N2Click()
 {
+    if (m_aboutWindow)
+        m_aboutWindow->showInFront();
 }
 
 void TForm1::N3Click()
 {
+    showAuthorNotice(this);
 }

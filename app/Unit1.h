@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+class TForm2;
+
 // The main window: the frame "Маркировка" with the page control of the five marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen.
 class TForm1 : public QMainWindow
@@ -12,6 +14,9 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // The About window that "О программе" shows.
+    void setAboutWindow(TForm2 *aboutWindow);
+
     void Button2Click();
     void N6Click();
     void N2Click();
@@ -19,4 +24,6 @@ public:
 
 private:
     void createMenu();
+
+    TForm2 *m_aboutWindow = nullptr;
 };

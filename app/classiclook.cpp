@@ -60,8 +60,9 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     painter.drawImage(box.translated(option.rect.center() - box.center()), image);
 }
 
-// Qt's "Windows" style, with tabs padded as tightly as classic tabs are, so that all five
-// tab captions fit the page control side by side, and with the classic round buttons.
+// Qt's "Windows" style, spaced as tightly as the classic controls: all five tab captions fit
+// the page control side by side, and a one-letter caption fits a 25-pixel radio button. Its
+// round buttons are the classic ones.
 class ClassicStyle : public QProxyStyle
 {
 public:
@@ -74,6 +75,8 @@ public:
     {
         if (metric == PM_TabBarTabHSpace)
             return 12;
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 4;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 

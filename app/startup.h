@@ -2,11 +2,16 @@
 #pragma once
 
 #include "Unit1.h"
+#include "Unit2.h"
 
-// The program's windows in start-up order: the main window, which builds every marking page.
-// They live as long as this object; tests create it to drive the windows the program shows.
+// The program's windows in start-up order: the main window, which builds every marking page,
+// then the About window, hidden. They live as long as this object; tests create it to drive
+// the windows the program shows.
 struct ProgramWindows {
+    ProgramWindows() { form1.setAboutWindow(&form2); }
+
     TForm1 form1;
+    TForm2 form2;
 };
 
 // The whole program: applies the look, creates the windows, shows the main window and runs

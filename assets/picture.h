@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "glyphs.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
 
 #include <span>
-
-struct GlyphSet;
 
 // A picture is described as data: an optional KT-26 body, the marks on it, tags and texts.
 // paintPicture() turns any description into pixels; the tables in the *pictures.cpp files
@@ -27,6 +27,8 @@ enum class Shape : quint8 {
     QuarterDisc,      // straight left and bottom edges, round upper right
     HalfDisc,         // straight left edge, round right side
     DottedFrame,      // 1-pixel dotted outline
+    Dome,             // the upper half of an ellipse as wide as the box and twice as high
+    RisingTop,        // the box with its upper edge rising to the right by half the box's width
 };
 
 struct Mark {
@@ -35,7 +37,11 @@ struct Mark {
     QRect box; // body coordinates when the picture has a body, picture coordinates otherwise
 };
 
-enum class Body : quint8 { None, Standard };
+enum class Body : quint8 {
+    None,
+    Standard,
+    Turned, // turned about its upright axis, so that the rounded back shows at the right
+};
 
 // A numbered tag: a red box with a digit, sitting at `corner` of the mark it names and
 // sending a 45-degree line from its inner corner to that mark's centre. The tag's left edge
@@ -48,10 +54,11 @@ struct Tag {
 };
 
 struct Text {
-    QPoint topCentre; // body coordinates when the picture has a body
+    QPoint topCentre; // of the line as it reads; body coordinates when the picture has a body
     const char16_t *text;
     const GlyphSet *glyphs;
     QRgb colour;
+    Turn turn = Turn::Upright;
 };
 
 struct Picture {
@@ -67,6 +74,10 @@ struct Picture {
 namespace Kt26 {
 inline constexpr int Width = 42;
 inline constexpr int DomeHeight = 10;
+inline constexpr QRect Dome{0, 0, Width, DomeHeight};
+// A dome filled in another colour keeps a thin black outline and a black band above the face.
+inline constexpr QRect DomeInside{1, 1, Width - 2, DomeHeight - 1};
+inline constexpr QRect DomeBand{0, DomeHeight - 2, Width, 2};
 inline constexpr QRect Face{0, DomeHeight, Width, 45};
 inline constexpr QRect Brown{3, DomeHeight, 37, 45}; // the face between its black side edges
 inline constexpr int LeadWidth = 4;
@@ -90,4 +101,37 @@ constexpr int leadCentre(int lead)
     return LeadX[lead] + LeadWidth / 2;
 }
 inline constexpr int LeadsEnd = Face.bottom() + 1 + LeadLength;
+
+// The turned body: a brown parallelogram face at the left, its top and bottom edges falling
+// to the right, and the black band of the rounded back at its right.
+namespace Turned {
+inline constexpr int FaceWidth = 22;
+inline constexpr int Slope = 7; // how far the face's top and bottom edges fall across its width
+inline constexpr int FaceTop = DomeHeight; // at the left edge
+inline constexpr int FaceHeight = 45;
+inline constexpr QRect TopOutline{0, 2, 31, 20}; // the black top is this ellipse's upper part
+inline constexpr QPoint TopCentre{16, 8};        // of what shows of the top above the face
+inline constexpr QRect Back{FaceWidth, FaceTop, 9, FaceHeight + Slope};
+inline constexpr int BackRounding = 6; // how far the back's bottom rises at its outer edge
+inline constexpr int LeadX[] = {2, 9, 16};
+inline constexpr int LeadsEnd[] = {106, 109, 111}; // staggered, lower from left to right
+
+// A w × h box centred on the middle of the face, moved by (dx, dy).
+constexpr QRect onFace(int w, int h, int dx = 0, int dy = 0)
+{
+    return {(FaceWidth - w) / 2 + dx, FaceTop + (Slope + FaceHeight - h) / 2 + dy, w, h};
+}
+
+// A w × h box centred on the visible top.
+constexpr QRect onTop(int w, int h)
+{
+    return {TopCentre.x() - w / 2, TopCentre.y() - h / 2, w, h};
+}
+
+// A w × h box on the back at half height, reaching the back's outer edge.
+constexpr QRect onBack(int w, int h)
+{
+    return {Back.right() + 1 - w, Back.y() + (Back.height() - h) / 2, w, h};
+}
+} // namespace Turned
 } // namespace Kt26

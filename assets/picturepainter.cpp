@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize TagSize{16, 21};
@@ -26,10 +28,86 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
-QPainterPath diamondPath(const QRectF &r)
+// Straight-edged shapes are filled row by row, so that each comes out exactly as large as its
+// box and symmetric, whatever the slope of its edges.
+struct Span {
+    int left; // from the box's left edge
+    int width;
+};
+
+// Widths narrowing evenly from w at distance 0 to one or two pixels at distance `steps`.
+int taperedWidth(int w, int distance, int steps)
 {
-    return polygonPath({{r.center().x(), r.top()}, {r.right(), r.center().y()},
-                        {r.center().x(), r.bottom()}, {r.left(), r.center().y()}});
+    return w - 2 * (distance * (w - 1) / (2 * steps));
+}
+
+Span shapeSpan(Shape shape, QSize size, int row)
+{
+    const int w = size.width();
+    const int steps = qMax(size.height() - 1, 1);
+    const auto centred = [w](int width) { return Span{(w - width) / 2, width}; };
+    switch (shape) {
+    case Shape::TriangleUp:
+        return centred(taperedWidth(w, steps - row, steps));
+    case Shape::TriangleDown:
+        return centred(taperedWidth(w, row, steps));
+    case Shape::Diamond:
+    case Shape::DiamondOutline:
+        return centred(taperedWidth(w, std::abs(2 * row - steps), steps));
+    case Shape::CornerUpperLeft:
+        return {0, w - row * (w - 1) / steps};
+    case Shape::CornerLowerLeft:
+        return {0, 1 + row * (w - 1) / steps};
+    case Shape::CornerLowerRight: {
+        const int width = 1 + row * (w - 1) / steps;
+        return {w - width, width};
+    }
+    default:
+        return {0, w};
+    }
+}
+
+bool inShape(Shape shape, QSize size, int x, int row)
+{
+    if (row < 0 || row >= size.height())
+        return false;
+    const Span span = shapeSpan(shape, size, row);
+    return x >= span.left && x < span.left + span.width;
+}
+
+void paintSpans(QPainter &painter, const Mark &mark)
+{
+    const QColor ink(mark.colour);
+    const QSize size = mark.box.size();
+    for (int row = 0; row < size.height(); ++row) {
+        const Span span = shapeSpan(mark.shape, size, row);
+        painter.fillRect(mark.box.x() + span.left, mark.box.y() + row, span.width, 1, ink);
+    }
+}
+
+// The shape's own pixels that touch the outside.
+void paintOutline(QPainter &painter, const Mark &mark)
+{
+    const QColor ink(mark.colour);
+    const QSize size = mark.box.size();
+    for (int row = 0; row < size.height(); ++row) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (inShape(mark.shape, size, x, row)
+                && !(inShape(mark.shape, size, x - 1, row) && inShape(mark.shape, size, x + 1, row)
+                     && inShape(mark.shape, size, x, row - 1) && inShape(mark.shape, size, x, row + 1)))
+                painter.fillRect(mark.box.x() + x, mark.box.y() + row, 1, 1, ink);
+        }
+    }
+}
+
+// The upper half of the ellipse as wide as the box and twice as high: its base is the box's bottom.
+QPainterPath domePath(const QRectF &r)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(r.left(), r.top(), r.width(), 2 * r.height()));
+    QPainterPath upperHalf;
+    upperHalf.addRect(r);
+    return ellipse.intersected(upperHalf);
 }
 
 void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)
@@ -56,30 +134,19 @@ void paintMark(QPainter &painter, const Mark &mark)
     case Shape::DottedFrame:
         paintDottedFrame(painter, mark.box, mark.colour);
         return;
+    case Shape::DiamondOutline:
+        paintOutline(painter, mark);
+        return;
+    case Shape::TriangleUp:
+    case Shape::TriangleDown:
+    case Shape::Diamond:
+    case Shape::CornerUpperLeft:
+    case Shape::CornerLowerLeft:
+    case Shape::CornerLowerRight:
+        paintSpans(painter, mark);
+        return;
     case Shape::Ellipse:
         path.addEllipse(r);
-        break;
-    case Shape::TriangleUp:
-        path = polygonPath({r.bottomLeft(), r.bottomRight(), {r.center().x(), r.top()}});
-        break;
-    case Shape::TriangleDown:
-        path = polygonPath({r.topLeft(), r.topRight(), {r.center().x(), r.bottom()}});
-        break;
-    case Shape::Diamond:
-        path = diamondPath(r);
-        break;
-    case Shape::DiamondOutline:
-        // the outline is what lies between the diamond and one a pixel smaller all round
-        path = diamondPath(r).subtracted(diamondPath(r.adjusted(1.5, 1.5, -1.5, -1.5)));
-        break;
-    case Shape::CornerUpperLeft:
-        path = polygonPath({r.topLeft(), r.topRight(), r.bottomLeft()});
-        break;
-    case Shape::CornerLowerLeft:
-        path = polygonPath({r.topLeft(), r.bottomRight(), r.bottomLeft()});
-        break;
-    case Shape::CornerLowerRight:
-        path = polygonPath({r.topRight(), r.bottomRight(), r.bottomLeft()});
         break;
     case Shape::QuarterDisc:
         path.moveTo(r.bottomLeft());
@@ -91,6 +158,12 @@ void paintMark(QPainter &painter, const Mark &mark)
         path.arcTo(QRectF(r.left() - r.width(), r.top(), 2 * r.width(), r.height()), 90, -180);
         path.closeSubpath();
         break;
+    case Shape::Dome:
+        path = domePath(r);
+        break;
+    case Shape::RisingTop:
+        path = polygonPath({{r.left(), r.top() + r.width() / 2}, r.topRight(), r.bottomRight(), r.bottomLeft()});
+        break;
     }
     fillPath(painter, path, mark.colour);
 }
@@ -98,12 +171,7 @@ void paintMark(QPainter &painter, const Mark &mark)
 void paintStandardBody(QPainter &painter)
 {
     using namespace Kt26;
-    // the dome is the upper half of an ellipse as wide as the body
-    QPainterPath dome;
-    dome.addEllipse(QRectF(0, 0, Width, 2 * DomeHeight));
-    QPainterPath upperHalf;
-    upperHalf.addRect(QRectF(0, 0, Width, DomeHeight));
-    fillPath(painter, dome.intersected(upperHalf), Palette::Black);
+    fillPath(painter, domePath(Dome), Palette::Black);
 
     painter.fillRect(Face, QColor(Palette::Black));
     painter.fillRect(Brown, QColor(Palette::Brown));
@@ -113,6 +181,32 @@ void paintStandardBody(QPainter &painter)
 
     for (const int x : LeadX)
         painter.fillRect(x, Face.bottom() + 1, LeadWidth, LeadLength, QColor(Palette::Grey));
+}
+
+void paintTurnedBody(QPainter &painter)
+{
+    using namespace Kt26::Turned;
+    const int faceBottom = FaceTop + FaceHeight;
+    for (int i = 0; i < int(std::size(LeadX)); ++i)
+        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
+
+    // the top, and the back falling straight to a rounded bottom; the face covers what lies before them
+    const QRectF back(Back);
+    QPainterPath top;
+    top.addEllipse(QRectF(TopOutline));
+    QPainterPath straightBack;
+    straightBack.addRect(back.adjusted(0, 0, 0, -BackRounding));
+    QPainterPath roundedBottom;
+    roundedBottom.addEllipse(QRectF(back.left() - back.width(), back.bottom() - 2 * BackRounding,
+                                    2 * back.width(), 2 * BackRounding));
+    QPainterPath backArea;
+    backArea.addRect(back);
+    const QPainterPath black = top.united(straightBack).united(roundedBottom.intersected(backArea));
+    fillPath(painter, black, Palette::Black);
+
+    fillPath(painter, polygonPath({{0, FaceTop}, {FaceWidth, FaceTop + Slope}, {FaceWidth, faceBottom + Slope},
+                                   {0, faceBottom}}),
+             Palette::Brown);
 }
 
 // The tag's box, placed so that the line from its inner corner reaches `target` at 45 degrees.
@@ -161,10 +255,12 @@ void paintPicture(QPainter &painter, const Picture &picture)
     painter.translate(picture.bodyAt);
     if (picture.body == Body::Standard)
         paintStandardBody(painter);
+    else if (picture.body == Body::Turned)
+        paintTurnedBody(painter);
     for (const Mark &mark : picture.marks)
         paintMark(painter, mark);
     for (const Text &text : picture.texts)
-        drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour);
+        drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour, text.turn);
     painter.translate(-picture.bodyAt);
 
     for (const Tag &tag : picture.tags) {

@@ -25,4 +25,13 @@ namespace Pictures {
 extern const Picture codeDiagram;
 extern const Picture symbolStrip;
 
+// Colour marking pages
+extern const Picture fourDotDiagram;
+extern const Picture twoDotDiagram;
+
+// Non-standard marking pages: one marked body per option, options 1 to 18 as read
+inline constexpr QSize MarkedBodySize{45, 115};
+extern const Picture nonStandard1[18];
+extern const Picture nonStandard2[18];
+
 } // namespace Pictures

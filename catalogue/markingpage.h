@@ -7,6 +7,7 @@
 
 #include <span>
 
+struct MarkingColour;
 struct Picture;
 
 // The catalogue as data. A page is a table of position groups; each group is a list of
@@ -36,6 +37,7 @@ struct Option {
     const char *result;
     int width = 17;
     const Picture *picture = nullptr; // a marking picture standing above the button
+    const MarkingColour *colour = nullptr; // the paint a colour option stands for, shown in its tooltip
 };
 
 struct PositionGroup {

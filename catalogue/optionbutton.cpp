@@ -6,6 +6,11 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent)
 {
 }
 
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 void OptionButton::keyPressEvent(QKeyEvent *event)
 {
     QRadioButton::keyPressEvent(event);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagebuilder.h"
 
+#include "markingcolours.h"
 #include "markingpage.h"
 #include "optionbutton.h"
 #include "picturewidget.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,15 @@ void showResult(QWidget *slot, const QString &result)
     }
 }
 
+// A swatch of the paint with a black edge, so that white and silver show too, and its full name.
+QString colourToolTip(const MarkingColour &colour)
+{
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                          "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
+                          "<td>&nbsp;%2</td></tr></table>")
+        .arg(QColor(colour.rgb).name(), text(colour.name));
+}
+
 QWidget *addFrame(const PositionGroup &group, QWidget *page)
 {
     if (!group.frame)
@@ -78,8 +89,12 @@ QWidget *addFrame(const PositionGroup &group, QWidget *page)
     return group.optionsOnPage ? page : frame;
 }
 
+// The options of one group, which exclude one another and nothing else. They share their parent,
+// but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
+// laid on a page would take in the options of the frames on it too.
 QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
 {
+    auto *exclusive = new QButtonGroup(parent);
     QList<QRadioButton *> buttons;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
@@ -91,6 +106,9 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
+        if (option.colour)
+            button->setToolTip(colourToolTip(*option.colour));
+        exclusive->addButton(button);
         buttons.append(button);
     }
     return buttons;

@@ -7,8 +7,8 @@ struct MarkingPage;
 
 // Builds a marking page's widgets from its table, every control named as in the table, and
 // wires the selection rule: when an option becomes checked, its result text replaces the text
-// of its group's slot. Radio buttons exclude their siblings, so a frame is its options' group
-// and the options laid on a page form one page-level group.
+// of its group's slot. A group's options exclude one another and nothing else: the options of a
+// frame, or the options laid on a page, which form its one page-level group.
 QWidget *buildPage(const MarkingPage &page);
 
 // The text a result slot shows, whichever look it has.

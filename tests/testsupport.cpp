@@ -11,3 +11,17 @@ void clickOption(QWidget *button)
     const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
+
+QRect colourBounds(const QImage &image, QRgb colour, QRect region)
+{
+    if (region.isEmpty())
+        region = image.rect();
+    QRect bounds;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}

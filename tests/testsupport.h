@@ -5,6 +5,7 @@
 #include "pagebuilder.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -34,3 +35,6 @@ T *child(const QObject *root, const char *name)
 
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);
+
+// The bounding box of the pixels of `colour` inside `region` (the whole image when empty).
+QRect colourBounds(const QImage &image, QRgb colour, QRect region = {});

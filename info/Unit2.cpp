@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit2.h"
+
+#include "aboutpicture.h"
+#include "programinfo.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr QSize ClientSize{395, 403};
+
+// One entry per line of the text box; the spaces that indent and end the lines belong to the text.
+const char *const aboutLines[] = {
+    "     Программа предназначена для радиолюбителей.",
+    "     Если Вы, при сборке очередной схемы, столкнулись с проблемой ",
+    "определения типономинала транзисторов по их маркировке, то ",
+    "данная программа призвана помочь Вам.",
+    "     Программа позволяет установить типономинал и дату выпуска для ",
+    "транзисторов отечественного производства в корпусе КТ-26 (ТО-92) с ",
+    "кодовой и цветовой (4-х или 2-х точечной) маркировками.",
+    "     Вы указываете программе какой символ или цвет находится в ",
+    "определенном месте, а Вам выдается информация о радио элементе. ",
+    "Все просто.",
+    "",
+    "     Данная программа тестировалась на операционных системах ",
+    "Windows 98 и Windows Me. Работоспособность на других системах не ",
+    "проверялась.",
+};
+
+QString aboutText()
+{
+    QStringList lines;
+    for (const char *line : aboutLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(u'\n');
+}
+
+// The About picture at its natural size from the upper-left corner, painted when shown.
+class AboutImage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintAboutPicture(painter, QString::fromLatin1(ProgramInfo::Title), QString::fromLatin1(ProgramInfo::WebAddress));
+    }
+};
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О прграмме"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(ClientSize);
+
+    auto *image = new AboutImage(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(8, 8, 273, 281);
+
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(296, 16, 75, 25);
+    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    auto *memo = new QPlainTextEdit(aboutText(), this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(8, 296, 385, 105);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = memo->palette();
+    palette.setBrush(QPalette::Base, palette.button());
+    memo->setPalette(palette);
+
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void TForm2::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+}

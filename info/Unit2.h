@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// The About window "О прграмме": the About picture, a short description of the program and
+// the button "Ok", which hides it. It is created once and only shown and hidden afterwards,
+// so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
+// the program running: closing the main window ends the program while it is shown.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    // Shows the window non-modal, or only brings it to the front when it is shown already.
+    void showInFront();
+
+    void Button1Click();
+};

@@ -1,0 +1,98 @@
+#!/bin/sh
+# The real binary in a real X session with a window manager: the window opens centred with
+# fixed-size hints; Alt+Ы, the menu item "Выход" and closing the window each end it with exit
+# status 0, and closing it while the About window is shown removes both windows.
+set -u
+app=$1
+screen_w=1024
+screen_h=768
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+XDG_RUNTIME_DIR=$(mktemp -d) && export XDG_RUNTIME_DIR
+# Xvfb picks a free display itself and tells its number
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+xvfb=$!
+openbox_pid=""
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+poll() { # poll SECONDS COMMAND...: retries COMMAND every 0.1 s
+    tries=$(($1 * 10)); shift
+    while [ $tries -gt 0 ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; tries=$((tries - 1)); done
+    return 1
+}
+poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
+DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+sleep 1 # openbox announces itself a moment before it manages new windows
+
+start() {
+    QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
+    pid=$!
+    poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^Morvane v1.0\$'" || fail "no window"
+    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvane v1.0$' | head -n 1)
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1
+}
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+expect_exit_0() { # expect_exit_0 WHAT
+    poll 10 ended || fail "$1 did not end the program"
+    wait "$pid"
+    status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
+    echo "ok: $1 ends the program with status 0"
+}
+
+# Opens centred, with min = max size hints
+start
+info=$(xwininfo -id "$win")
+field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
+X=$(field "Absolute upper-left X"); Y=$(field "Absolute upper-left Y")
+WIDTH=$(field Width); HEIGHT=$(field Height)
+[ "$WIDTH" -eq 520 ] || fail "window width $WIDTH"
+dx=$((X + WIDTH / 2 - screen_w / 2)); dy=$((Y + HEIGHT / 2 - screen_h / 2))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "window off centre by $dx, $dy"
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+echo "$hints" | grep -q "minimum size: 520 by $HEIGHT" || fail "no fixed minimum size: $hints"
+echo "$hints" | grep -q "maximum size: 520 by $HEIGHT" || fail "no fixed maximum size: $hints"
+echo "ok: centred, 520 × $HEIGHT, fixed size"
+
+# a key can reach the window before it has taken the focus: press again until it ends
+press_until_ended() { # press_until_ended KEY
+    for _ in 1 2 3 4 5; do
+        xdotool key --clearmodifiers "$1"
+        poll 2 ended && return 0
+    done
+}
+press_until_ended alt+Cyrillic_yeru
+expect_exit_0 "Alt+Ы"
+
+start
+xdotool mousemove --window "$win" 30 8 click 1
+poll 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid '' | wc -l) -gt 1 ]" || fail "the menu did not open"
+xdotool mousemove --window "$win" 30 30 click 1
+expect_exit_0 "Программа › Выход"
+
+start
+press_until_ended alt+F4
+expect_exit_0 "closing the window"
+
+start
+xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
+poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+press_until_ended alt+F4
+expect_exit_0 "closing the window while the About window is shown"
+xdotool search --onlyvisible --name '^О прграмме$' >/dev/null && fail "the About window stayed"
+echo "ok: the About window went with the program"

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Clicks go through the window system layer, as a person's do, so that a modal window blocks them.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "testsupport.h"
+
+#include "authornotice.h"
+#include "programinfo.h"
+#include "catalogue.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The About text as it must read, byte for byte.
+const char AboutText[] = "     Программа предназначена для радиолюбителей.\n"
+                         "     Если Вы, при сборке очередной схемы, столкнулись с проблемой \n"
+                         "определения типономинала транзисторов по их маркировке, то \n"
+                         "данная программа призвана помочь Вам.\n"
+                         "     Программа позволяет установить типономинал и дату выпуска для \n"
+                         "транзисторов отечественного производства в корпусе КТ-26 (ТО-92) с \n"
+                         "кодовой и цветовой (4-х или 2-х точечной) маркировками.\n"
+                         "     Вы указываете программе какой символ или цвет находится в \n"
+                         "определенном месте, а Вам выдается информация о радио элементе. \n"
+                         "Все просто.\n"
+                         "\n"
+                         "     Данная программа тестировалась на операционных системах \n"
+                         "Windows 98 и Windows Me. Работоспособность на других системах не \n"
+                         "проверялась.";
+
+void clickMenu(TForm1 &form1, const char *item)
+{
+    QAction *action = child<QAction>(&form1, item);
+    QVERIFY2(action, item);
+    QMenuBar *bar = form1.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Every slot text of every page and every option's check mark, to see that nothing changed.
+QStringList pageState(const TForm1 &form1)
+{
+    QStringList state;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        const QWidget *sheet = form1.findChild<QWidget *>(QString::fromUtf8(page->name));
+        for (const ResultSlot &slot : page->results) {
+            const QWidget *widget = sheet ? sheet->findChild<QWidget *>(QString::fromUtf8(slot.name)) : nullptr;
+            state << (widget ? slotText(widget) : QStringLiteral("no slot ") + QString::fromUtf8(slot.name));
+        }
+    }
+    for (const QRadioButton *option : form1.findChildren<QRadioButton *>())
+        state << (option->objectName() + (option->isChecked() ? QStringLiteral(" on") : QString()));
+    return state;
+}
+
+QList<QWidget *> shownAboutWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("О прграмме"))
+            shown << window;
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestAboutWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shouldHoldTheAboutTextExactly();
+    void shouldBeFixedCentredAndWithoutTitleBarButtons();
+    void shouldOpenOneWindowWhenShownTwice();
+    void okShouldHideAndKeepTheScrollPosition();
+    void mainWindowShouldStayUsableWhileShown();
+    void authorNoticeShouldBeModalAndChangeNothing();
+    void closingTheMainWindowShouldEndTheProgramWhileShown();
+
+private:
+    // Shows the main window and opens the About window from the menu.
+    bool openAboutWindow();
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void TestAboutWindow::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+}
+
+void TestAboutWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+bool TestAboutWindow::openAboutWindow()
+{
+    m_windows->form1.show();
+    if (!QTest::qWaitForWindowExposed(&m_windows->form1))
+        return false;
+    clickMenu(m_windows->form1, "N2");
+    return QTest::qWaitForWindowExposed(&m_windows->form2);
+}
+
+void TestAboutWindow::shouldHoldTheAboutTextExactly()
+{
+    QVERIFY(openAboutWindow());
+    CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
+
+    QCOMPARE(memo->toPlainText().toUtf8(), QByteArray(AboutText));
+    QCOMPARE(memo->document()->blockCount(), 14);
+
+    QVERIFY(memo->isReadOnly());
+    QTest::keyClicks(memo, QStringLiteral("abc"));
+    QCOMPARE(memo->toPlainText().toUtf8(), QByteArray(AboutText));
+
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    // long lines wrap at the box's edge instead of running past it
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    int wrapped = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        wrapped += block.layout()->lineCount() > 1;
+    QVERIFY(wrapped > 0);
+
+    // the box shows the button face, as the window around it does
+    const QColor face = m_windows->form2.palette().color(QPalette::Button);
+    const QImage viewport = memo->viewport()->grab().toImage();
+    QCOMPARE(viewport.pixelColor(viewport.width() - 2, viewport.height() / 2), face);
+    QCOMPARE(m_windows->form2.grab().toImage().pixelColor(385, 200), face);
+}
+
+void TestAboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
+{
+    TForm2 &form2 = m_windows->form2;
+    QVERIFY(!form2.isVisible());
+    QVERIFY(openAboutWindow());
+
+    QCOMPARE(form2.windowTitle(), QStringLiteral("О прграмме"));
+    QVERIFY(form2.windowFlags() & Qt::CustomizeWindowHint);
+    for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
+                                        Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        QVERIFY(!(form2.windowFlags() & button));
+    QCOMPARE(form2.windowModality(), Qt::NonModal);
+
+    QCOMPARE(form2.size(), QSize(395, 403));
+    QCOMPARE(form2.minimumSize(), form2.maximumSize());
+    const QPoint offCentre = form2.geometry().center() - form2.screen()->availableGeometry().center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+
+    for (const char *name : {"Image1", "Button1", "Memo1"}) {
+        CHILD(control, QWidget, &form2, name);
+        QVERIFY2(form2.rect().contains(control->geometry()), name);
+    }
+}
+
+void TestAboutWindow::shouldOpenOneWindowWhenShownTwice()
+{
+    QVERIFY(openAboutWindow());
+    clickMenu(m_windows->form1, "N2");
+    QCOMPARE(shownAboutWindows(), QList<QWidget *>{&m_windows->form2});
+    QVERIFY(m_windows->form1.isVisible());
+}
+
+void TestAboutWindow::okShouldHideAndKeepTheScrollPosition()
+{
+    QVERIFY(openAboutWindow());
+    TForm2 &form2 = m_windows->form2;
+    CHILD(memo, QPlainTextEdit, &form2, "Memo1");
+    CHILD(ok, QPushButton, &form2, "Button1");
+    QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    QScrollBar *scroll = memo->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    const int position = scroll->value();
+    QVERIFY(position > 0);
+
+    click(ok);
+    QTRY_VERIFY(!form2.isVisible());
+    QVERIFY(shownAboutWindows().isEmpty());
+
+    clickMenu(m_windows->form1, "N2");
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QCOMPARE(memo->verticalScrollBar()->value(), position);
+}
+
+void TestAboutWindow::mainWindowShouldStayUsableWhileShown()
+{
+    QVERIFY(openAboutWindow());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    CHILD(option, QRadioButton, &m_windows->form1, "RadioButton97");
+    CHILD(yearSlot, QWidget, &m_windows->form1, "Label9");
+
+    click(option);
+    QVERIFY(option->isChecked());
+    QCOMPARE(slotText(yearSlot), QStringLiteral("1989"));
+    QVERIFY(m_windows->form2.isVisible());
+}
+
+void TestAboutWindow::authorNoticeShouldBeModalAndChangeNothing()
+{
+    TForm1 &form1 = m_windows->form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    CHILD(chosen, QRadioButton, &form1, "RadioButton70");
+    CHILD(blocked, QRadioButton, &form1, "RadioButton97");
+    click(chosen);
+    QVERIFY(chosen->isChecked());
+    const QStringList before = pageState(form1);
+
+    // The notice runs its own event loop; this looks at it from inside that loop, tries the
+    // main window, then presses OK.
+    struct Seen {
+        bool found = false;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QMessageBox::StandardButton> buttons;
+        QWidget *owner = nullptr;
+        bool modal = false;
+        bool blockedClickChecked = false;
+    } seen;
+    std::function<void()> inspect = [&] {
+        auto *notice = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!notice || !notice->isVisible()) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        seen.found = true;
+        seen.title = notice->windowTitle();
+        seen.text = notice->text();
+        seen.icon = notice->icon();
+        for (QAbstractButton *button : notice->buttons())
+            seen.buttons << notice->standardButton(button);
+        seen.owner = notice->parentWidget();
+        seen.modal = notice->isModal();
+        click(blocked);
+        seen.blockedClickChecked = blocked->isChecked();
+        if (QAbstractButton *ok = notice->button(QMessageBox::Ok))
+            click(ok);
+        else
+            notice->reject();
+    };
+    QTimer::singleShot(0, inspect);
+    clickMenu(form1, "N3");
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.title, QStringLiteral("Авторские права"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.owner, &form1);
+    QVERIFY(seen.modal);
+    QVERIFY2(!seen.blockedClickChecked, "the main window took a click while the notice was shown");
+    QVERIFY(seen.text.contains(QStringLiteral("Morvane")));
+    QVERIFY(seen.text.contains(QLatin1StringView(ProgramInfo::WebAddress)));
+
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(pageState(form1), before);
+}
+
+// The program's event loop ends when its last window closes; the About window must not count.
+void TestAboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
+{
+    QVERIFY(openAboutWindow());
+    QTimer::singleShot(0, &m_windows->form1, &QWidget::close);
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stuck.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+MORVANE_TEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The selection rule on the code marking page, through real clicks and keys.
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+const char *const Slots[] = {"Label7", "Label8", "Label9", "Label10"};
+}
+
+class tst_CodePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shouldFillSlotsFromClicks_data();
+    void shouldFillSlotsFromClicks();
+    void shouldCheckOnlyTheLastOptionOfEachGroup();
+    void shouldChangeNothingWhenCheckedOptionIsClickedAgain();
+    void shouldCheckOptionWhenClickedBesideItsCircle();
+    void shouldFillSlotAtEveryArrowKeyStep();
+    void shouldIgnoreClicksOnPictures();
+    void shouldKeepChoicesAcrossPageSwitches();
+
+private:
+    QStringList slotTexts() const;
+    QRadioButton *option(const char *name) const;
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void tst_CodePage::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+}
+
+void tst_CodePage::cleanup()
+{
+    m_windows.reset();
+}
+
+QStringList tst_CodePage::slotTexts() const
+{
+    QStringList texts;
+    for (const char *name : Slots)
+        texts.append(slotText(m_windows->form1.findChild<QWidget *>(QLatin1String(name))));
+    return texts;
+}
+
+QRadioButton *tst_CodePage::option(const char *name) const
+{
+    return child<QRadioButton>(&m_windows->form1, name);
+}
+
+void tst_CodePage::shouldFillSlotsFromClicks_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("expected"); // type, group, year, month
+
+    QTest::newRow("filled up-triangle, Б, X, 5")
+        << QStringList{"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
+        << QStringList{"КТ 339", "Б", "1989", "Май"};
+    QTest::newRow("D as year") << QStringList{"RadioButton101"} << QStringList{"", "", "1993", ""};
+    QTest::newRow("D as month") << QStringList{"RadioButton120"} << QStringList{"", "", "", "Декабрь"};
+    QTest::newRow("D as year, then as month")
+        << QStringList{"RadioButton101", "RadioButton120"} << QStringList{"", "", "1993", "Декабрь"};
+    QTest::newRow("second year replaces first")
+        << QStringList{"RadioButton94", "RadioButton108"} << QStringList{"", "", "2000", ""};
+    QTest::newRow("last type row with А")
+        << QStringList{"RadioButton82", "RadioButton83"} << QStringList{"КП 103", "А", "", ""};
+    QTest::newRow("month only") << QStringList{"RadioButton109"} << QStringList{"", "", "", "Январь"};
+    QTest::newRow("first and last of every group")
+        << QStringList{"RadioButton65", "RadioButton83", "RadioButton94", "RadioButton109",
+                       "RadioButton82", "RadioButton93", "RadioButton108", "RadioButton120"}
+        << QStringList{"КП 103", "М", "2000", "Декабрь"};
+    QTest::newRow("Ж and the widest type") << QStringList{"RadioButton89", "RadioButton74"}
+                                           << QStringList{"КТ 3102", "Ж", "", ""};
+}
+
+void tst_CodePage::shouldFillSlotsFromClicks()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, expected);
+    for (const QString &name : clicks) {
+        QRadioButton *button = option(qPrintable(name));
+        QVERIFY(button);
+        clickOption(button);
+        QVERIFY2(button->isChecked(), qPrintable(name));
+    }
+    QCOMPARE(slotTexts(), expected);
+}
+
+void tst_CodePage::shouldCheckOnlyTheLastOptionOfEachGroup()
+{
+    for (const char *name : {"RadioButton66", "RadioButton70", "RadioButton90", "RadioButton95"})
+        clickOption(option(name));
+    QStringList checked;
+    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>()) {
+        if (button->isChecked())
+            checked.append(button->objectName());
+    }
+    checked.sort();
+    QCOMPARE(checked, (QStringList{"RadioButton70", "RadioButton90", "RadioButton95"}));
+}
+
+void tst_CodePage::shouldChangeNothingWhenCheckedOptionIsClickedAgain()
+{
+    QRadioButton *triangle = option("RadioButton70");
+    QVERIFY(triangle);
+    clickOption(triangle);
+    QSignalSpy toggles(triangle, &QAbstractButton::toggled);
+    const QStringList before = slotTexts();
+
+    clickOption(triangle);
+    QVERIFY(triangle->isChecked());
+    QCOMPARE(toggles.count(), 0);
+    QCOMPARE(slotTexts(), before);
+}
+
+void tst_CodePage::shouldCheckOptionWhenClickedBesideItsCircle()
+{
+    QRadioButton *letter = option("RadioButton89");
+    QVERIFY(letter);
+    QTest::mouseClick(letter, Qt::LeftButton, Qt::NoModifier, QPoint(letter->width() - 6, letter->height() / 2));
+    QVERIFY(letter->isChecked());
+    QCOMPARE(slotTexts()[1], QStringLiteral("Ж"));
+}
+
+void tst_CodePage::shouldFillSlotAtEveryArrowKeyStep()
+{
+    QRadioButton *first = option("RadioButton65");
+    QVERIFY(first);
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(!first->isChecked());
+
+    const struct {
+        Qt::Key key;
+        const char *checked;
+        const char *type;
+    } steps[] = {
+        {Qt::Key_Down, "RadioButton66", "КТ 208"},
+        {Qt::Key_Down, "RadioButton67", "КТ 209"},
+        {Qt::Key_Down, "RadioButton68", "КТ 313"},
+        {Qt::Key_Up, "RadioButton67", "КТ 209"},
+        {Qt::Key_Up, "RadioButton66", "КТ 208"},
+        {Qt::Key_Up, "RadioButton65", "КТ 203"},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QVERIFY2(option(step.checked)->isChecked(), step.checked);
+        QVERIFY(option(step.checked)->hasFocus());
+        QCOMPARE(slotTexts()[0], QString::fromUtf8(step.type));
+    }
+    QCOMPARE(slotTexts().mid(1), (QStringList{"", "", ""}));
+}
+
+void tst_CodePage::shouldIgnoreClicksOnPictures()
+{
+    CHILD(diagram, QWidget, &m_windows->form1, "Image1");
+    CHILD(strip, QWidget, &m_windows->form1, "Image4");
+    for (int row = 0; row < 18; ++row)
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(15, 16 * row + 8));
+    for (const QPoint at : {QPoint(60, 60), QPoint(14, 14), QPoint(100, 100)})
+        QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, at);
+
+    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>())
+        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+    QCOMPARE(slotTexts(), (QStringList{"", "", "", ""}));
+}
+
+void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
+{
+    clickOption(option("RadioButton70"));
+    clickOption(option("RadioButton113"));
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    for (int i = pages->count() - 1; i >= 0; --i)
+        pages->setCurrentIndex(i);
+    QVERIFY(option("RadioButton70")->isChecked());
+    QCOMPARE(slotTexts(), (QStringList{"КТ 339", "", "", "Май"}));
+}
+
+MORVANE_TEST_MAIN(tst_CodePage)
+#include "tst_codepage.moc"

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as it opens: caption, size, placement, menu, start state, and that every
+// caption, tab and page fits.
+#include "catalogue.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shouldOpenCentredAtFixedClientSize();
+    void shouldStartWithFirstPageAndNothingChosen();
+    void shouldHaveMenuWithoutShortcuts();
+    void shouldGiveExitButtonAltYeruMnemonic();
+    void shouldShowAllTabsWithoutScrolling();
+    void shouldFitEveryCaption();
+    void shouldFitEveryPageInItsClientArea();
+    void shouldFitEveryResultInItsSlot();
+
+private:
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void tst_MainWindow::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->form1));
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+void tst_MainWindow::shouldOpenCentredAtFixedClientSize()
+{
+    TForm1 &form = m_windows->form1;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Morvane v1.0"));
+    QCOMPARE(form.centralWidget()->size(), QSize(520, 430));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
+{
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    QCOMPARE(pages->count(), int(Catalogue::pages().size()));
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    QCOMPARE(pages->tabText(0), QStringLiteral("Кодовая"));
+
+    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>())
+        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+    for (const MarkingPage *page : Catalogue::pages()) {
+        for (const ResultSlot &slot : page->results) {
+            CHILD(widget, QWidget, &m_windows->form1, slot.name);
+            QVERIFY2(slotText(widget).isEmpty(), slot.name);
+        }
+    }
+}
+
+void tst_MainWindow::shouldHaveMenuWithoutShortcuts()
+{
+    CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
+    const QList<QAction *> items = bar->actions();
+    QCOMPARE(items.size(), 3);
+
+    CHILD(program, QMenu, bar, "Program1");
+    QCOMPARE(items[0]->menu(), program);
+    QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
+    QCOMPARE(program->actions().size(), 1);
+    QCOMPARE(program->actions()[0]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(program->actions()[0]->text(), QStringLiteral("Выход"));
+
+    QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
+    QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
+    for (QAction *item : {items[1], items[2], program->actions()[0]}) {
+        QVERIFY(!item->menu());
+        QVERIFY(item->shortcut().isEmpty());
+        QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
+    }
+}
+
+void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()
+{
+    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    QCOMPARE(exit->text(), QStringLiteral("В&ыход"));
+    QCOMPARE(exit->geometry(), QRect(224, 400, 75, 25));
+    QCOMPARE(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key(u'Ы')));
+}
+
+void tst_MainWindow::shouldShowAllTabsWithoutScrolling()
+{
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    const QTabBar *bar = pages->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) < tab.width(), qPrintable(bar->tabText(i)));
+    }
+    QVERIFY(bar->geometry().right() < pages->width());
+    for (const QToolButton *scroll : bar->findChildren<QToolButton *>())
+        QVERIFY(!scroll->isVisible());
+}
+
+// Each control's caption, measured in the font it is drawn with, against the room its style gives it.
+void tst_MainWindow::shouldFitEveryCaption()
+{
+    for (QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>()) {
+        if (button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        const int needed = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(needed <= room.width() && room.right() < button->width(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(button->objectName(), button->text()).arg(needed).arg(room.width())));
+    }
+    for (QGroupBox *frame : m_windows->form1.findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) <= label.width() && label.right() < frame->width() - 2,
+                 qPrintable(frame->objectName()));
+    }
+    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    QVERIFY(exit->fontMetrics().horizontalAdvance(QStringLiteral("Выход")) + 8 <= exit->width());
+}
+
+void tst_MainWindow::shouldFitEveryPageInItsClientArea()
+{
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget *page = pages->widget(i);
+        pages->setCurrentIndex(i);
+        QVERIFY2(page->width() > 441 && page->height() > 321, qPrintable(page->objectName()));
+        QVERIFY2(page->childrenRect().isNull() || page->rect().contains(page->childrenRect()),
+                 qPrintable(page->objectName()));
+    }
+}
+
+namespace {
+
+// The width of a slot that no later sibling covers: a slot created after another lies on top.
+int uncoveredWidth(const QWidget *slot)
+{
+    int width = slot->width();
+    const QObjectList &siblings = slot->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(slot) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings[i]);
+        if (above && above->geometry().intersects(slot->geometry()) && above->x() > slot->x())
+            width = qMin(width, above->x() - slot->x());
+    }
+    return width;
+}
+
+} // namespace
+
+// Every result text of every page, written into its slot, shows whole: an edit slot's text fits
+// without scrolling and ends before anything that covers the slot; a label slot grows, and
+// must stay inside its panel.
+void tst_MainWindow::shouldFitEveryResultInItsSlot()
+{
+    constexpr int EditMargin = 2; // QLineEdit's horizontal text margin on each side without a frame
+    for (const MarkingPage *page : Catalogue::pages()) {
+        for (const PositionGroup &group : page->groups) {
+            CHILD(slot, QWidget, &m_windows->form1, page->results[group.slot].name);
+            for (const Option &option : group.options) {
+                const QString result = QString::fromUtf8(option.result);
+                const int needed = slot->fontMetrics().horizontalAdvance(result);
+                const QString where = QStringLiteral("%1 \"%2\"").arg(slot->objectName(), result);
+                if (qobject_cast<QLineEdit *>(slot)) {
+                    QVERIFY2(needed + 2 * EditMargin <= slot->width(), qPrintable(where));
+                    QVERIFY2(EditMargin + needed <= uncoveredWidth(slot), qPrintable(where));
+                } else {
+                    auto *label = qobject_cast<QLabel *>(slot);
+                    QVERIFY(label);
+                    label->setText(result);
+                    label->adjustSize();
+                    QVERIFY2(label->width() >= needed, qPrintable(where));
+                    const QWidget *panel = child<QWidget>(&m_windows->form1, page->panel);
+                    QVERIFY(panel);
+                    const QRect inPanel(label->mapTo(panel, QPoint()), label->size());
+                    QVERIFY2(panel->rect().adjusted(2, 0, -2, -2).contains(inPanel), qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
+MORVANE_TEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
