@@ -60,11 +60,34 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     painter.drawImage(box.translated(option.rect.center() - box.center()), image);
 }
 
+// A titled frame's etched line: a dark outline, a light line inside its top and left edges
+// and another along its right and bottom edges. Eight filled rectangles cost a small part of
+// what stroking the same lines costs.
+void drawEtchedFrame(const QRect &r, const QPalette &palette, QPainter &painter)
+{
+    const QColor dark = palette.dark().color();
+    const QColor light = palette.light().color();
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, dark);
+    painter.fillRect(r.left(), r.bottom() - 1, r.width() - 1, 1, dark);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, dark);
+    painter.fillRect(r.right() - 1, r.top(), 1, r.height() - 1, dark);
+    painter.fillRect(r.left() + 1, r.top() + 1, r.width() - 3, 1, light);
+    painter.fillRect(r.left() + 1, r.top() + 2, 1, r.height() - 4, light);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, light);
+    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, light);
+}
+
 // Qt's "Windows" style, spaced as tightly as the classic controls: all five tab captions fit
 // the page control side by side, and a one-letter caption fits a 25-pixel radio button. Its
 // round buttons are the classic ones.
 class ClassicStyle : public QProxyStyle
 {
+    static bool isEtched(const QStyleOption &option)
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
+        return frame && !(frame->features & QStyleOptionFrame::Flat) && frame->lineWidth == 1 && frame->midLineWidth == 0;
+    }
+
 public:
     ClassicStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
@@ -85,6 +108,8 @@ public:
     {
         if (element == PE_IndicatorRadioButton)
             drawRadioIndicator(*option, *painter);
+        else if (element == PE_FrameGroupBox && isEtched(*option))
+            drawEtchedFrame(option->rect, option->palette, *painter);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
