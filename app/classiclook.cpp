@@ -82,10 +82,12 @@ void drawEtchedFrame(const QRect &r, const QPalette &palette, QPainter &painter)
 // round buttons are the classic ones.
 class ClassicStyle : public QProxyStyle
 {
+    // A plain titled frame's line; tiny frames, whose lines would overlap, are left to Qt.
     static bool isEtched(const QStyleOption &option)
     {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
-        return frame && !(frame->features & QStyleOptionFrame::Flat) && frame->lineWidth == 1 && frame->midLineWidth == 0;
+        return frame && !(frame->features & QStyleOptionFrame::Flat) && frame->lineWidth == 1
+            && frame->midLineWidth == 0 && frame->rect.width() >= 5 && frame->rect.height() >= 5;
     }
 
 public:
