@@ -171,7 +171,9 @@ void paintMark(QPainter &painter, const Mark &mark)
 void paintStandardBody(QPainter &painter)
 {
     using namespace Kt26;
-    fillPath(painter, domePath(Dome), Palette::Black);
+    // every body has the same dome: its outline is worked out once
+    static const QPainterPath dome = domePath(Dome);
+    fillPath(painter, dome, Palette::Black);
 
     painter.fillRect(Face, QColor(Palette::Black));
     painter.fillRect(Brown, QColor(Palette::Brown));
@@ -183,14 +185,10 @@ void paintStandardBody(QPainter &painter)
         painter.fillRect(x, Face.bottom() + 1, LeadWidth, LeadLength, QColor(Palette::Grey));
 }
 
-void paintTurnedBody(QPainter &painter)
+// The top, and the back falling straight to a rounded bottom; the face covers what lies before them.
+QPainterPath turnedBodyBlack()
 {
     using namespace Kt26::Turned;
-    const int faceBottom = FaceTop + FaceHeight;
-    for (int i = 0; i < int(std::size(LeadX)); ++i)
-        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
-
-    // the top, and the back falling straight to a rounded bottom; the face covers what lies before them
     const QRectF back(Back);
     QPainterPath top;
     top.addEllipse(QRectF(TopOutline));
@@ -201,7 +199,18 @@ void paintTurnedBody(QPainter &painter)
                                     2 * back.width(), 2 * BackRounding));
     QPainterPath backArea;
     backArea.addRect(back);
-    const QPainterPath black = top.united(straightBack).united(roundedBottom.intersected(backArea));
+    return top.united(straightBack).united(roundedBottom.intersected(backArea));
+}
+
+void paintTurnedBody(QPainter &painter)
+{
+    using namespace Kt26::Turned;
+    const int faceBottom = FaceTop + FaceHeight;
+    for (int i = 0; i < int(std::size(LeadX)); ++i)
+        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
+
+    // the outline is the same on every turned body and costly to unite: it is worked out once
+    static const QPainterPath black = turnedBodyBlack();
     fillPath(painter, black, Palette::Black);
 
     fillPath(painter, polygonPath({{0, FaceTop}, {FaceWidth, FaceTop + Slope}, {FaceWidth, faceBottom + Slope},

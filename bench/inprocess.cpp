@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person waits for once the program runs, and what building its windows costs.
 // Run with -median N for the median of N measurements; -callgrind counts instructions.
+#include "aboutpicture.h"
 #include "catalogue.h"
 #include "picture.h"
 #include "picturepainter.h"
 #include "picturewidget.h"
+#include "programinfo.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -81,6 +83,7 @@ void InProcessBench::createWindows()
     }
 }
 
+// Every picture description a window shows, and the About picture, which has its own painter.
 void InProcessBench::drawEveryPicture()
 {
     ProgramWindows windows;
@@ -89,12 +92,17 @@ void InProcessBench::drawEveryPicture()
     QList<QImage> images;
     for (const Picture *picture : pictures)
         images.append(QImage(picture->size, QImage::Format_RGB32));
+    QImage about(AboutPictureSize, QImage::Format_RGB32);
+    const QString title = QString::fromLatin1(ProgramInfo::Title);
+    const QString webAddress = QString::fromLatin1(ProgramInfo::WebAddress);
 
     QBENCHMARK {
         for (int i = 0; i < pictures.size(); ++i) {
             QPainter painter(&images[i]);
             paintPicture(painter, *pictures[i]);
         }
+        QPainter painter(&about);
+        paintAboutPicture(painter, title, webAddress);
     }
 }
 
