@@ -145,11 +145,14 @@ QPalette classicPalette()
 // "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans (metric twin
 // of Arial) at 11 pixels has the same widths closely enough for every caption to fit; Wine's
 // bitmap "MS Sans Serif" renders too wide under Qt and clips captions, so it is not asked for.
+// Full hinting puts every glyph on whole pixels, as the bitmap face was, and each glyph is
+// then rasterised once instead of at several fractional positions.
 QFont classicFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     font.setPixelSize(11);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -2,8 +2,9 @@
 # Usage: bench/startup.sh [BUILD_DIR] [PAIRS | callgrind]
 # Times the program's start-up against a one-line Qt window of the same size, look and font,
 # run in turn PAIRS times (default 31) on one private Xvfb inside one D-Bus session, and prints
-# each one's median time from just before exec to its first frame flushed, their ratio, and each
-# one's median peak resident memory (VmHWM) at that frame.
+# each one's medians of: the time from just before exec to its first frame flushed, the
+# processor time its threads used until then, and its peak resident memory (VmHWM) at that
+# frame; and how the program compares.
 # With "callgrind", starts each once under callgrind instead and prints their instruction
 # counts, which unlike wall times hardly vary; the profiles stay in BUILD_DIR/bench for
 # callgrind_annotate.
@@ -32,12 +33,13 @@ if [ "${BENCH_INSIDE:-}" != 1 ]; then
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb BENCH_INSIDE=1
     unset WAYLAND_DISPLAY SESSION_MANAGER
-    # One session bus for every start; without one, Qt would launch a bus at each start.
-    dbus-run-session -- "$0" "$build" "$pairs"
+    # One session bus for every start; without one, Qt would launch a bus at each start. The
+    # bus may not raise its file limit in a container, and says so; that is of no concern here.
+    dbus-run-session -- "$0" "$build" "$pairs" 2> >(grep -v 'Failed to set fd limit' >&2)
     exit
 fi
 
-# One start, which prints "first-frame-ms=... peak-rss-kib=...". The clock is read in the
+# One start, which prints "first-frame-ms=... cpu-ms=... peak-rss-kib=...". The clock is read in the
 # forked shell that then becomes the process, so only exec and what follows are timed.
 start() {
     (BENCH_T0=$EPOCHREALTIME exec "$1")
@@ -76,14 +78,17 @@ done
 
 for who in program baseline; do
     [ "$(wc -l <"$results/$who")" -eq "$pairs" ] || { echo "$who: a start did not report" >&2; exit 1; }
-    field first-frame-ms <"$results/$who" | median >"$results/$who.ms"
-    field peak-rss-kib <"$results/$who" | median >"$results/$who.kib"
+    for figure in first-frame-ms cpu-ms peak-rss-kib; do
+        field $figure <"$results/$who" | median >"$results/$who.$figure"
+    done
 done
-awk -v pairs="$pairs" \
-    -v pm="$(cat "$results/program.ms")" -v bm="$(cat "$results/baseline.ms")" \
-    -v pk="$(cat "$results/program.kib")" -v bk="$(cat "$results/baseline.kib")" 'BEGIN {
-    printf "Start to first frame, median of %d starts each\n", pairs
-    printf "  %-9s %8.1f ms  %6.1f MiB peak resident\n", "Morvane", pm, pk / 1024
-    printf "  %-9s %8.1f ms  %6.1f MiB\n", "baseline", bm, bk / 1024
-    printf "  %-9s %8.2f x   %+6.1f MiB\n", "ratio", pm / bm, (pk - bk) / 1024
+figures() {
+    cat "$results/$1.first-frame-ms" "$results/$1.cpu-ms" "$results/$1.peak-rss-kib" | tr '\n' ' '
+}
+echo "$(figures program) $(figures baseline)" | awk -v pairs="$pairs" '{
+    printf "Start to first frame, medians of %d starts each\n", pairs
+    printf "             first frame   processor   peak resident\n"
+    printf "  Morvane  %10.1f ms %9.1f ms %11.1f MiB\n", $1, $2, $3 / 1024
+    printf "  baseline %10.1f ms %9.1f ms %11.1f MiB\n", $4, $5, $6 / 1024
+    printf "  ratio    %10.2f x  %9.2f x  %+11.1f MiB\n", $1 / $4, $2 / $5, ($3 - $6) / 1024
 }'
