@@ -54,6 +54,7 @@ field() {
 }
 
 if [ "$pairs" = callgrind ]; then
+    command -v valgrind >/dev/null || { echo "callgrind comes with valgrind: apt-get install valgrind" >&2; exit 1; }
     for who in program baseline; do
         binary=$program; [ $who = baseline ] && binary=$baseline
         out=$build/bench/callgrind.$who
@@ -85,10 +86,16 @@ done
 figures() {
     cat "$results/$1.first-frame-ms" "$results/$1.cpu-ms" "$results/$1.peak-rss-kib" | tr '\n' ' '
 }
-echo "$(figures program) $(figures baseline)" | awk -v pairs="$pairs" '{
+# Each program start is followed by a baseline start; their ratio cancels what drifts slowly
+# on a shared machine, so the median of the pairs' ratios is the steadier figure.
+pairedRatio() {
+    paste -d' ' <(field $1 <"$results/program") <(field $1 <"$results/baseline") | awk '{ print $1 / $2 }' | median
+}
+echo "$(figures program) $(figures baseline) $(pairedRatio first-frame-ms) $(pairedRatio cpu-ms)" | awk -v pairs="$pairs" '{
     printf "Start to first frame, medians of %d starts each\n", pairs
-    printf "             first frame   processor   peak resident\n"
-    printf "  Morvane  %10.1f ms %9.1f ms %11.1f MiB\n", $1, $2, $3 / 1024
-    printf "  baseline %10.1f ms %9.1f ms %11.1f MiB\n", $4, $5, $6 / 1024
-    printf "  ratio    %10.2f x  %9.2f x  %+11.1f MiB\n", $1 / $4, $2 / $5, ($3 - $6) / 1024
+    printf "                first frame   processor   peak resident\n"
+    printf "  Morvane     %10.1f ms %9.1f ms %11.1f MiB\n", $1, $2, $3 / 1024
+    printf "  baseline    %10.1f ms %9.1f ms %11.1f MiB\n", $4, $5, $6 / 1024
+    printf "  ratio       %10.2f x  %9.2f x  %+11.1f MiB\n", $1 / $4, $2 / $5, ($3 - $6) / 1024
+    printf "  pair ratio  %10.2f x  %9.2f x\n", $7, $8
 }'
