@@ -38,23 +38,25 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     const bool checked = option.state & QStyle::State_On;
     const bool pressedOrDisabled = (option.state & QStyle::State_Sunken) || !(option.state & QStyle::State_Enabled);
     const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
-    const QRgb dot = palette.text().color().rgba();
-    auto colour = [&](char pixel) -> QRgb {
-        switch (pixel) {
-        case 'd': return palette.dark().color().rgba();
-        case 'k': return palette.shadow().color().rgba();
-        case 'm': return palette.midlight().color().rgba();
-        case 'l': return palette.light().color().rgba();
-        case '.': return well;
-        case 'o': return checked ? dot : well;
-        default: return 0;
-        }
-    };
+    const QRgb dark = palette.dark().color().rgba();
+    const QRgb shadow = palette.shadow().color().rgba();
+    const QRgb midlight = palette.midlight().color().rgba();
+    const QRgb light = palette.light().color().rgba();
+    const QRgb dot = checked ? palette.text().color().rgba() : well;
     QImage image(RadioSize, RadioSize, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < RadioSize; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < RadioSize; ++x)
-            line[x] = colour(RadioPixels[y][x]);
+        for (int x = 0; x < RadioSize; ++x) {
+            switch (RadioPixels[y][x]) {
+            case 'd': line[x] = dark; break;
+            case 'k': line[x] = shadow; break;
+            case 'm': line[x] = midlight; break;
+            case 'l': line[x] = light; break;
+            case '.': line[x] = well; break;
+            case 'o': line[x] = dot; break;
+            default: line[x] = 0;
+            }
+        }
     }
     const QRect box(0, 0, RadioSize, RadioSize);
     painter.drawImage(box.translated(option.rect.center() - box.center()), image);
