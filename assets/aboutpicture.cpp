@@ -18,7 +18,7 @@ using Kt26::onFace;
 using Kt26::onTop;
 using namespace Palette;
 
-constexpr QSize BodySize{Kt26::Width, Kt26::LeadsEnd};
+constexpr QSize BodySize {Kt26::Width, Kt26::LeadsEnd};
 
 // The red frame, 3 pixels wide, 2 pixels in from every edge, and what lies inside it.
 constexpr int FrameWidth = 3;
@@ -31,7 +31,7 @@ const Mark frameSides[] = {
     {Shape::Rect, Red, {Frame.left(), Frame.top(), FrameWidth, Frame.height()}},
     {Shape::Rect, Red, {Inside.right() + 1, Frame.top(), FrameWidth, Frame.height()}},
 };
-const Picture background{AboutPictureSize, Body::None, {}, frameSides};
+const Picture background {AboutPictureSize, Body::None, {}, frameSides};
 
 // A code marking: an inverted T for the type, "Г" for the group, "E" for the year, "0" for the month.
 const Mark invertedT[] = {
@@ -43,7 +43,7 @@ const Text codeSigns[] = {
     {{12, 36}, u"E", &Glyphs::signs, White},
     {{30, 36}, u"0", &Glyphs::signs, White},
 };
-const Picture codeBody{BodySize, Body::Standard, {}, invertedT, {}, codeSigns};
+const Picture codeBody {BodySize, Body::Standard, {}, invertedT, {}, codeSigns};
 
 // Shrunk to 3/4, boxes whose edges lie on multiples of 4 land on whole pixels: the dots come out round.
 const Mark fourDots[] = {
@@ -52,14 +52,14 @@ const Mark fourDots[] = {
     {Shape::Ellipse, White, onFace(12, 12, -7, 10)},
     {Shape::Ellipse, Red, onFace(12, 12, 9, 10)},
 };
-const Picture fourDotBody{BodySize, Body::Standard, {}, fourDots};
+const Picture fourDotBody {BodySize, Body::Standard, {}, fourDots};
 
 // Shrunk to 1/2, so the boxes' edges lie on even numbers.
 const Mark twoDots[] = {
     {Shape::Ellipse, Grey, onFace(14, 14, 0, -1)},
     {Shape::Ellipse, Green, onTop(26, 6)},
 };
-const Picture twoDotBody{BodySize, Body::Standard, {}, twoDots};
+const Picture twoDotBody {BodySize, Body::Standard, {}, twoDots};
 
 // The three bodies from left to right, each shrunk by `scale`, their leads ending on the line
 // y = LeadsLine.
@@ -112,7 +112,7 @@ QFont addressFont()
     return font;
 }
 
-constexpr QRect TitleBox{Inside.left(), 134, Inside.width(), 56};
+constexpr QRect TitleBox {Inside.left(), 134, Inside.width(), 56};
 
 void paintTitle(QPainter &painter, const QString &title)
 {

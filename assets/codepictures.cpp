@@ -74,7 +74,7 @@ const Text stripWords[] = {
 
 namespace Pictures {
 
-const Picture codeDiagram{Diagram::Size, Body::Standard, Diagram::BodyAt, codeCells, Diagram::standardTags};
-const Picture symbolStrip{{56, 290}, Body::None, {}, stripSymbols, {}, stripWords};
+const Picture codeDiagram {Diagram::Size, Body::Standard, Diagram::BodyAt, codeCells, Diagram::standardTags};
+const Picture symbolStrip {{56, 290}, Body::None, {}, stripSymbols, {}, stripWords};
 
 } // namespace Pictures

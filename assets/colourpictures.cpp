@@ -41,8 +41,8 @@ const Text leadNames[] = {
 
 namespace Pictures {
 
-const Picture fourDotDiagram{Diagram::Size, Body::Standard, Diagram::BodyAt, fourDots, Diagram::standardTags,
-                             leadNames};
-const Picture twoDotDiagram{Diagram::Size, Body::Standard, Diagram::BodyAt, twoMarks, twoMarkTags, leadNames};
+const Picture fourDotDiagram {
+    Diagram::Size, Body::Standard, Diagram::BodyAt, fourDots, Diagram::standardTags, leadNames};
+const Picture twoDotDiagram {Diagram::Size, Body::Standard, Diagram::BodyAt, twoMarks, twoMarkTags, leadNames};
 
 } // namespace Pictures

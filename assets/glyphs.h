@@ -32,9 +32,9 @@ enum class Turn : quint8 {
 };
 
 namespace Glyphs {
-extern const GlyphSet tagDigits;  // bold digits, 12 pixels high, for the position tags
-extern const GlyphSet smallText;  // lower-case letters, 5 pixels high
-extern const GlyphSet signs;      // digits and capitals printed on bodies, 12 pixels high, 2-pixel strokes
+extern const GlyphSet tagDigits; // bold digits, 12 pixels high, for the position tags
+extern const GlyphSet smallText; // lower-case letters, 5 pixels high
+extern const GlyphSet signs; // digits and capitals printed on bodies, 12 pixels high, 2-pixel strokes
 extern const GlyphSet leadLetters; // capitals 9 pixels high naming the leads: collector, base, emitter
 } // namespace Glyphs
 

@@ -54,14 +54,22 @@ constexpr QRect gridDot(int column, int row)
 }
 
 const Mark dotGridAndTops[] = {
-    {Shape::Ellipse, White, gridDot(0, 0)}, {Shape::Ellipse, White, gridDot(1, 0)},
-    {Shape::Ellipse, White, gridDot(2, 0)}, {Shape::Ellipse, White, gridDot(3, 0)},
-    {Shape::Ellipse, White, gridDot(0, 1)}, {Shape::Ellipse, White, gridDot(1, 1)},
-    {Shape::Ellipse, White, gridDot(2, 1)}, {Shape::Ellipse, White, gridDot(3, 1)},
-    {Shape::Ellipse, White, gridDot(0, 2)}, {Shape::Ellipse, White, gridDot(1, 2)},
-    {Shape::Ellipse, White, gridDot(2, 2)}, {Shape::Ellipse, White, gridDot(3, 2)},
-    {Shape::Ellipse, White, gridDot(0, 3)}, {Shape::Ellipse, White, gridDot(1, 3)},
-    {Shape::Ellipse, White, gridDot(2, 3)}, {Shape::Ellipse, White, gridDot(3, 3)},
+    {Shape::Ellipse, White, gridDot(0, 0)},
+    {Shape::Ellipse, White, gridDot(1, 0)},
+    {Shape::Ellipse, White, gridDot(2, 0)},
+    {Shape::Ellipse, White, gridDot(3, 0)},
+    {Shape::Ellipse, White, gridDot(0, 1)},
+    {Shape::Ellipse, White, gridDot(1, 1)},
+    {Shape::Ellipse, White, gridDot(2, 1)},
+    {Shape::Ellipse, White, gridDot(3, 1)},
+    {Shape::Ellipse, White, gridDot(0, 2)},
+    {Shape::Ellipse, White, gridDot(1, 2)},
+    {Shape::Ellipse, White, gridDot(2, 2)},
+    {Shape::Ellipse, White, gridDot(3, 2)},
+    {Shape::Ellipse, White, gridDot(0, 3)},
+    {Shape::Ellipse, White, gridDot(1, 3)},
+    {Shape::Ellipse, White, gridDot(2, 3)},
+    {Shape::Ellipse, White, gridDot(3, 3)},
     {Shape::Ellipse, White, onTop(7, 3, -7)},
     {Shape::Ellipse, White, onTop(7, 3, 7)},
 };
@@ -71,7 +79,7 @@ const Mark greenTriangleAndTop[] = {
     {Shape::Ellipse, Yellow, onTop(14, 6)},
 };
 
-constexpr QPoint BodyAt{1, 1};
+constexpr QPoint BodyAt {1, 1};
 
 constexpr Picture marked(std::span<const Mark> marks, QPoint bodyAt = BodyAt)
 {

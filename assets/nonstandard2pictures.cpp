@@ -56,8 +56,7 @@ const Mark domeAndDot[] = {
 const Text code80E[] = {sign(UpperLeft, u"8"), sign(UpperRight, u"0"), sign(LowerRight, u"E")};
 
 const Mark middleDot[] = {{Shape::Ellipse, White, onFace(8, 8)}};
-const Text codeE1X5[] = {sign(UpperLeft, u"E"), sign(UpperRight, u"1"), sign(LowerLeft, u"X"),
-                         sign(LowerRight, u"5")};
+const Text codeE1X5[] = {sign(UpperLeft, u"E"), sign(UpperRight, u"1"), sign(LowerLeft, u"X"), sign(LowerRight, u"5")};
 
 const Mark upperRightDiamond[] = {{Shape::Diamond, White, markAt(UpperRight, 10, 11)}};
 const Text codeKB6[] = {sign(UpperLeft, u"K"), sign(LowerLeft, u"B"), sign(LowerRight, u"6")};
@@ -88,7 +87,7 @@ const Text turned28A1[] = {
     {{LeftLine, 32}, u"95 09", &Glyphs::signs, White, Turn::Clockwise},
 };
 
-constexpr QPoint BodyAt{1, 1};
+constexpr QPoint BodyAt {1, 1};
 
 constexpr Picture marked(std::span<const Mark> marks, std::span<const Text> texts = {})
 {

@@ -15,20 +15,20 @@
 // describe every picture of the program.
 
 enum class Shape : quint8 {
-    Rect,             // bars, squares and the strokes of composite symbols
-    Ellipse,          // round dots; flat ellipses on the top
+    Rect, // bars, squares and the strokes of composite symbols
+    Ellipse, // round dots; flat ellipses on the top
     TriangleUp,
     TriangleDown,
     Diamond,
-    DiamondOutline,   // 1-pixel outline
-    CornerUpperLeft,  // right-angled triangles, named by the corner of the right angle: ◤
-    CornerLowerLeft,  // ◣
+    DiamondOutline, // 1-pixel outline
+    CornerUpperLeft, // right-angled triangles, named by the corner of the right angle: ◤
+    CornerLowerLeft, // ◣
     CornerLowerRight, // ◢
-    QuarterDisc,      // straight left and bottom edges, round upper right
-    HalfDisc,         // straight left edge, round right side
-    DottedFrame,      // 1-pixel dotted outline
-    Dome,             // the upper half of an ellipse as wide as the box and twice as high
-    RisingTop,        // the box with its upper edge rising to the right by half the box's width
+    QuarterDisc, // straight left and bottom edges, round upper right
+    HalfDisc, // straight left edge, round right side
+    DottedFrame, // 1-pixel dotted outline
+    Dome, // the upper half of an ellipse as wide as the box and twice as high
+    RisingTop, // the box with its upper edge rising to the right by half the box's width
 };
 
 struct Mark {
@@ -48,8 +48,8 @@ enum class Body : quint8 {
 // follows from its top edge and the 45-degree rule.
 struct Tag {
     char16_t digit;
-    int top;           // picture coordinates
-    int mark;          // index into Picture::marks
+    int top; // picture coordinates
+    int mark; // index into Picture::marks
     Qt::Corner corner; // where the tag stands relative to the mark
 };
 
@@ -74,12 +74,12 @@ struct Picture {
 namespace Kt26 {
 inline constexpr int Width = 42;
 inline constexpr int DomeHeight = 10;
-inline constexpr QRect Dome{0, 0, Width, DomeHeight};
+inline constexpr QRect Dome {0, 0, Width, DomeHeight};
 // A dome filled in another colour keeps a thin black outline and a black band above the face.
-inline constexpr QRect DomeInside{1, 1, Width - 2, DomeHeight - 1};
-inline constexpr QRect DomeBand{0, DomeHeight - 2, Width, 2};
-inline constexpr QRect Face{0, DomeHeight, Width, 45};
-inline constexpr QRect Brown{3, DomeHeight, 37, 45}; // the face between its black side edges
+inline constexpr QRect DomeInside {1, 1, Width - 2, DomeHeight - 1};
+inline constexpr QRect DomeBand {0, DomeHeight - 2, Width, 2};
+inline constexpr QRect Face {0, DomeHeight, Width, 45};
+inline constexpr QRect Brown {3, DomeHeight, 37, 45}; // the face between its black side edges
 inline constexpr int LeadWidth = 4;
 inline constexpr int LeadLength = 55;
 inline constexpr int LeadX[] = {6, 19, 32};
@@ -109,9 +109,9 @@ inline constexpr int FaceWidth = 22;
 inline constexpr int Slope = 7; // how far the face's top and bottom edges fall across its width
 inline constexpr int FaceTop = DomeHeight; // at the left edge
 inline constexpr int FaceHeight = 45;
-inline constexpr QRect TopOutline{0, 2, 31, 20}; // the black top is this ellipse's upper part
-inline constexpr QPoint TopCentre{16, 8};        // of what shows of the top above the face
-inline constexpr QRect Back{FaceWidth, FaceTop, 9, FaceHeight + Slope};
+inline constexpr QRect TopOutline {0, 2, 31, 20}; // the black top is this ellipse's upper part
+inline constexpr QPoint TopCentre {16, 8}; // of what shows of the top above the face
+inline constexpr QRect Back {FaceWidth, FaceTop, 9, FaceHeight + Slope};
 inline constexpr int BackRounding = 6; // how far the back's bottom rises at its outer edge
 inline constexpr int LeadX[] = {2, 9, 16};
 inline constexpr int LeadsEnd[] = {106, 109, 111}; // staggered, lower from left to right

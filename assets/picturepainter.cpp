@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSize TagSize{16, 21};
+constexpr QSize TagSize {16, 21};
 constexpr int ArrowheadLength = 5;
 
 void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
@@ -45,7 +45,9 @@ Span shapeSpan(Shape shape, QSize size, int row)
 {
     const int w = size.width();
     const int steps = qMax(size.height() - 1, 1);
-    const auto centred = [w](int width) { return Span{(w - width) / 2, width}; };
+    const auto centred = [w](int width) {
+        return Span {(w - width) / 2, width};
+    };
     switch (shape) {
     case Shape::TriangleUp:
         return centred(taperedWidth(w, steps - row, steps));
@@ -195,8 +197,8 @@ QPainterPath turnedBodyBlack()
     QPainterPath straightBack;
     straightBack.addRect(back.adjusted(0, 0, 0, -BackRounding));
     QPainterPath roundedBottom;
-    roundedBottom.addEllipse(QRectF(back.left() - back.width(), back.bottom() - 2 * BackRounding,
-                                    2 * back.width(), 2 * BackRounding));
+    roundedBottom.addEllipse(
+        QRectF(back.left() - back.width(), back.bottom() - 2 * BackRounding, 2 * back.width(), 2 * BackRounding));
     QPainterPath backArea;
     backArea.addRect(back);
     return top.united(straightBack).united(roundedBottom.intersected(backArea));
@@ -213,9 +215,10 @@ void paintTurnedBody(QPainter &painter)
     static const QPainterPath black = turnedBodyBlack();
     fillPath(painter, black, Palette::Black);
 
-    fillPath(painter, polygonPath({{0, FaceTop}, {FaceWidth, FaceTop + Slope}, {FaceWidth, faceBottom + Slope},
-                                   {0, faceBottom}}),
-             Palette::Brown);
+    fillPath(
+        painter,
+        polygonPath({{0, FaceTop}, {FaceWidth, FaceTop + Slope}, {FaceWidth, faceBottom + Slope}, {0, faceBottom}}),
+        Palette::Brown);
 }
 
 // The tag's box, placed so that the line from its inner corner reaches `target` at 45 degrees.
@@ -235,9 +238,11 @@ void paintTag(QPainter &painter, const Tag &tag, QPoint target)
     const QRect box = tagBox(tag, target);
     const QColor red(Palette::Red);
     painter.fillRect(box, red);
-    drawGlyphs(painter, Glyphs::tagDigits,
+    drawGlyphs(painter,
+               Glyphs::tagDigits,
                {box.left() + box.width() / 2, box.top() + (box.height() - Glyphs::tagDigits.height) / 2},
-               QStringView(&tag.digit, 1), Palette::Black);
+               QStringView(&tag.digit, 1),
+               Palette::Black);
 
     const bool left = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
     const bool above = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;

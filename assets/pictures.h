@@ -6,8 +6,8 @@
 // Every picture of the program, described in the *pictures.cpp file of its page.
 // What the three position diagrams share.
 namespace Diagram {
-inline constexpr QSize Size{121, 161};
-inline constexpr QPoint BodyAt{39, 32}; // centred, top 32 pixels down
+inline constexpr QSize Size {121, 161};
+inline constexpr QPoint BodyAt {39, 32}; // centred, top 32 pixels down
 
 // Tags 1 to 4 in their usual places, naming marks 0 to 3 (upper left, upper right,
 // lower left, lower right); 3 and 4 stand level with the upper part of the leads.
@@ -30,7 +30,7 @@ extern const Picture fourDotDiagram;
 extern const Picture twoDotDiagram;
 
 // Non-standard marking pages: one marked body per option, options 1 to 18 as read
-inline constexpr QSize MarkedBodySize{45, 115};
+inline constexpr QSize MarkedBodySize {45, 115};
 extern const Picture nonStandard1[18];
 extern const Picture nonStandard2[18];
 

@@ -8,8 +8,7 @@
 PictureWidget::PictureWidget(const Picture &picture, QWidget *parent)
     : QWidget(parent)
     , m_picture(picture)
-{
-}
+{ }
 
 void PictureWidget::paintEvent(QPaintEvent *)
 {

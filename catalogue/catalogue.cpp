@@ -6,7 +6,11 @@ namespace Catalogue {
 std::span<const MarkingPage *const> pages()
 {
     static const MarkingPage *const all[] = {
-        &codePage, &fourDotPage, &twoDotPage, &nonStandardPage1, &nonStandardPage2,
+        &codePage,
+        &fourDotPage,
+        &twoDotPage,
+        &nonStandardPage1,
+        &nonStandardPage2,
     };
     return all;
 }

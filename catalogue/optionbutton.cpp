@@ -3,8 +3,7 @@
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
-{
-}
+{ }
 
 bool OptionButton::hitButton(const QPoint &pos) const
 {

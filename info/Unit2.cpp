@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSize ClientSize{395, 403};
+constexpr QSize ClientSize {395, 403};
 
 // One entry per line of the text box; the spaces that indent and end the lines belong to the text.
 const char *const aboutLines[] = {
@@ -50,7 +50,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        paintAboutPicture(painter, QString::fromLatin1(ProgramInfo::Title), QString::fromLatin1(ProgramInfo::WebAddress));
+        paintAboutPicture(
+            painter, QString::fromLatin1(ProgramInfo::Title), QString::fromLatin1(ProgramInfo::WebAddress));
     }
 };
 

@@ -10,18 +10,17 @@
 #include <QWidget>
 
 // Runs a test class with the program's look applied, as start-up applies it.
-#define MORVANE_TEST_MAIN(TestClass)                                                                   \
-    int main(int argc, char *argv[])                                                                   \
-    {                                                                                                  \
-        QApplication app(argc, argv);                                                                  \
-        applyClassicLook(app);                                                                         \
-        TestClass test;                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                        \
+#define MORVANE_TEST_MAIN(TestClass) \
+    int main(int argc, char *argv[]) \
+    { \
+        QApplication app(argc, argv); \
+        applyClassicLook(app); \
+        TestClass test; \
+        return QTest::qExec(&test, argc, argv); \
     }
 
 // The named descendant of `root`; fails the calling test when it is missing or of another kind.
-template<typename T>
-T *child(const QObject *root, const char *name)
+template<typename T> T *child(const QObject *root, const char *name)
 {
     T *found = root->findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -29,8 +28,8 @@ T *child(const QObject *root, const char *name)
     return found;
 }
 
-#define CHILD(var, Type, root, name)                                                                   \
-    Type *var = child<Type>(root, name);                                                               \
+#define CHILD(var, Type, root, name) \
+    Type *var = child<Type>(root, name); \
     QVERIFY2(var, name)
 
 // Clicks the centre of a round button's indicator, where a person clicks.

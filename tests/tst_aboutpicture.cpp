@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
+#include "Unit2.h"
 #include "aboutpicture.h"
-#include "programinfo.h"
 #include "palette.h"
 #include "picture.h"
-#include "Unit2.h"
+#include "programinfo.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool rowHas(const QImage &image, int y, QRgb colour)
 
 struct BodyFound {
     QRect outline; // the black of dome and side edges
-    int leadsEnd;  // the last row of grey under the body
+    int leadsEnd; // the last row of grey under the body
 };
 
 // The bodies are the only black in the picture: each is a run of columns holding black.
@@ -42,7 +42,8 @@ QList<BodyFound> findBodies(const QImage &image)
     const QRect upperHalf(0, 0, image.width(), image.height() / 2);
     int runStart = -1;
     for (int x = 0; x <= image.width(); ++x) {
-        const bool black = x < image.width() && !boundsOf(image, Palette::Black, {x, 0, 1, upperHalf.height()}).isEmpty();
+        const bool black
+            = x < image.width() && !boundsOf(image, Palette::Black, {x, 0, 1, upperHalf.height()}).isEmpty();
         if (black && runStart < 0)
             runStart = x;
         if (!black && runStart >= 0) {
@@ -115,7 +116,8 @@ void TestAboutPicture::bodiesShouldCarryTheirMarks()
     // the code marking: a white sign in each quarter of the face
     const QRect face = bodies[0].outline.adjusted(0, Kt26::DomeHeight, 0, 0);
     const QSize quarter = face.size() / 2;
-    for (const QPoint corner : {face.topLeft(), face.topLeft() + QPoint(quarter.width(), 0),
+    for (const QPoint corner : {face.topLeft(),
+                                face.topLeft() + QPoint(quarter.width(), 0),
                                 face.topLeft() + QPoint(0, quarter.height()),
                                 face.topLeft() + QPoint(quarter.width(), quarter.height())}) {
         const QRect sign = boundsOf(m_picture, Palette::White, {corner, quarter});
@@ -164,13 +166,15 @@ void TestAboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
     QVERIFY(titleBottom - titleTop >= 24);
     QVERIFY(titleTop > findBodies(m_picture).first().leadsEnd);
 
-    const QRect title = boundsOf(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
+    const QRect title
+        = boundsOf(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
     QVERIFY(title.width() > m_picture.width() / 2);
     QVERIFY(qAbs(title.center().x() - m_picture.width() / 2) <= 10);
     QVERIFY(title.left() > 5 && title.right() < m_picture.width() - 6);
 
     // one unbroken wavy line: navy in every column it spans, and more than a pen's width high
-    const QRect flourish = boundsOf(m_picture, Palette::Navy, {0, flourishTop, m_picture.width(), flourishBottom - flourishTop + 1});
+    const QRect flourish
+        = boundsOf(m_picture, Palette::Navy, {0, flourishTop, m_picture.width(), flourishBottom - flourishTop + 1});
     QVERIFY(flourish.height() > 4 && flourish.height() < 20);
     QVERIFY(flourish.width() > title.width() / 2);
     for (int x = flourish.left(); x <= flourish.right(); ++x)

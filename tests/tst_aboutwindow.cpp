@@ -5,8 +5,8 @@
 #include "testsupport.h"
 
 #include "authornotice.h"
-#include "programinfo.h"
 #include "catalogue.h"
+#include "programinfo.h"
 #include "startup.h"
 
 #include <QAction>
@@ -161,8 +161,10 @@ void TestAboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 
     QCOMPARE(form2.windowTitle(), QStringLiteral("О прграмме"));
     QVERIFY(form2.windowFlags() & Qt::CustomizeWindowHint);
-    for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
-                                        Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    for (const Qt::WindowType button : {Qt::WindowCloseButtonHint,
+                                        Qt::WindowSystemMenuHint,
+                                        Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint})
         QVERIFY(!(form2.windowFlags() & button));
     QCOMPARE(form2.windowModality(), Qt::NonModal);
 
@@ -182,7 +184,7 @@ void TestAboutWindow::shouldOpenOneWindowWhenShownTwice()
 {
     QVERIFY(openAboutWindow());
     clickMenu(m_windows->form1, "N2");
-    QCOMPARE(shownAboutWindows(), QList<QWidget *>{&m_windows->form2});
+    QCOMPARE(shownAboutWindows(), QList<QWidget *> {&m_windows->form2});
     QVERIFY(m_windows->form1.isVisible());
 }
 
@@ -269,7 +271,7 @@ void TestAboutWindow::authorNoticeShouldBeModalAndChangeNothing()
     QVERIFY(seen.found);
     QCOMPARE(seen.title, QStringLiteral("Авторские права"));
     QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton> {QMessageBox::Ok});
     QCOMPARE(seen.owner, &form1);
     QVERIFY(seen.modal);
     QVERIFY2(!seen.blockedClickChecked, "the main window took a click while the notice was shown");

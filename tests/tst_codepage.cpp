@@ -68,23 +68,28 @@ void tst_CodePage::shouldFillSlotsFromClicks_data()
     QTest::addColumn<QStringList>("expected"); // type, group, year, month
 
     QTest::newRow("filled up-triangle, Б, X, 5")
-        << QStringList{"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
-        << QStringList{"КТ 339", "Б", "1989", "Май"};
-    QTest::newRow("D as year") << QStringList{"RadioButton101"} << QStringList{"", "", "1993", ""};
-    QTest::newRow("D as month") << QStringList{"RadioButton120"} << QStringList{"", "", "", "Декабрь"};
+        << QStringList {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
+        << QStringList {"КТ 339", "Б", "1989", "Май"};
+    QTest::newRow("D as year") << QStringList {"RadioButton101"} << QStringList {"", "", "1993", ""};
+    QTest::newRow("D as month") << QStringList {"RadioButton120"} << QStringList {"", "", "", "Декабрь"};
     QTest::newRow("D as year, then as month")
-        << QStringList{"RadioButton101", "RadioButton120"} << QStringList{"", "", "1993", "Декабрь"};
+        << QStringList {"RadioButton101", "RadioButton120"} << QStringList {"", "", "1993", "Декабрь"};
     QTest::newRow("second year replaces first")
-        << QStringList{"RadioButton94", "RadioButton108"} << QStringList{"", "", "2000", ""};
+        << QStringList {"RadioButton94", "RadioButton108"} << QStringList {"", "", "2000", ""};
     QTest::newRow("last type row with А")
-        << QStringList{"RadioButton82", "RadioButton83"} << QStringList{"КП 103", "А", "", ""};
-    QTest::newRow("month only") << QStringList{"RadioButton109"} << QStringList{"", "", "", "Январь"};
-    QTest::newRow("first and last of every group")
-        << QStringList{"RadioButton65", "RadioButton83", "RadioButton94", "RadioButton109",
-                       "RadioButton82", "RadioButton93", "RadioButton108", "RadioButton120"}
-        << QStringList{"КП 103", "М", "2000", "Декабрь"};
-    QTest::newRow("Ж and the widest type") << QStringList{"RadioButton89", "RadioButton74"}
-                                           << QStringList{"КТ 3102", "Ж", "", ""};
+        << QStringList {"RadioButton82", "RadioButton83"} << QStringList {"КП 103", "А", "", ""};
+    QTest::newRow("month only") << QStringList {"RadioButton109"} << QStringList {"", "", "", "Январь"};
+    QTest::newRow("first and last of every group") << QStringList {"RadioButton65",
+                                                                   "RadioButton83",
+                                                                   "RadioButton94",
+                                                                   "RadioButton109",
+                                                                   "RadioButton82",
+                                                                   "RadioButton93",
+                                                                   "RadioButton108",
+                                                                   "RadioButton120"}
+                                                   << QStringList {"КП 103", "М", "2000", "Декабрь"};
+    QTest::newRow("Ж and the widest type")
+        << QStringList {"RadioButton89", "RadioButton74"} << QStringList {"КТ 3102", "Ж", "", ""};
 }
 
 void tst_CodePage::shouldFillSlotsFromClicks()
@@ -110,7 +115,7 @@ void tst_CodePage::shouldCheckOnlyTheLastOptionOfEachGroup()
             checked.append(button->objectName());
     }
     checked.sort();
-    QCOMPARE(checked, (QStringList{"RadioButton70", "RadioButton90", "RadioButton95"}));
+    QCOMPARE(checked, (QStringList {"RadioButton70", "RadioButton90", "RadioButton95"}));
 }
 
 void tst_CodePage::shouldChangeNothingWhenCheckedOptionIsClickedAgain()
@@ -161,7 +166,7 @@ void tst_CodePage::shouldFillSlotAtEveryArrowKeyStep()
         QVERIFY(option(step.checked)->hasFocus());
         QCOMPARE(slotTexts()[0], QString::fromUtf8(step.type));
     }
-    QCOMPARE(slotTexts().mid(1), (QStringList{"", "", ""}));
+    QCOMPARE(slotTexts().mid(1), (QStringList {"", "", ""}));
 }
 
 void tst_CodePage::shouldIgnoreClicksOnPictures()
@@ -175,7 +180,7 @@ void tst_CodePage::shouldIgnoreClicksOnPictures()
 
     for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>())
         QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-    QCOMPARE(slotTexts(), (QStringList{"", "", "", ""}));
+    QCOMPARE(slotTexts(), (QStringList {"", "", "", ""}));
 }
 
 void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
@@ -186,7 +191,7 @@ void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
     for (int i = pages->count() - 1; i >= 0; --i)
         pages->setCurrentIndex(i);
     QVERIFY(option("RadioButton70")->isChecked());
-    QCOMPARE(slotTexts(), (QStringList{"КТ 339", "", "", "Май"}));
+    QCOMPARE(slotTexts(), (QStringList {"КТ 339", "", "", "Май"}));
 }
 
 MORVANE_TEST_MAIN(tst_CodePage)

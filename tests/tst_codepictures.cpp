@@ -9,7 +9,7 @@
 
 namespace {
 
-const Picture bareBody{{45, 115}, Body::Standard, {1, 1}};
+const Picture bareBody {{45, 115}, Body::Standard, {1, 1}};
 
 // The number of `colour` pixels in one row of a region.
 int runLength(const QImage &image, QRgb colour, int y, int left, int right)
@@ -75,11 +75,22 @@ void tst_CodePictures::shouldDrawEachSymbolInItsRow_data()
         int row;
         QSize size;
     } symbols[] = {
-        {"lower-right triangle", 1, {10, 10}}, {"small dot", 2, {8, 7}}, {"short inverted T", 4, {13, 8}},
-        {"down triangle", 5, {17, 9}}, {"up triangle", 6, {17, 9}}, {"quarter disc", 7, {7, 6}},
-        {"half disc", 8, {7, 12}}, {"large dot", 9, {13, 12}}, {"upper-left triangle", 10, {10, 10}},
-        {"flat down triangle", 11, {23, 9}}, {"lower-left triangle", 12, {10, 10}}, {"T", 13, {13, 8}},
-        {"cup", 14, {15, 8}}, {"Г", 15, {10, 8}}, {"short bar", 16, {3, 8}}, {"arch", 17, {15, 8}},
+        {"lower-right triangle", 1, {10, 10}},
+        {"small dot", 2, {8, 7}},
+        {"short inverted T", 4, {13, 8}},
+        {"down triangle", 5, {17, 9}},
+        {"up triangle", 6, {17, 9}},
+        {"quarter disc", 7, {7, 6}},
+        {"half disc", 8, {7, 12}},
+        {"large dot", 9, {13, 12}},
+        {"upper-left triangle", 10, {10, 10}},
+        {"flat down triangle", 11, {23, 9}},
+        {"lower-left triangle", 12, {10, 10}},
+        {"T", 13, {13, 8}},
+        {"cup", 14, {15, 8}},
+        {"Г", 15, {10, 8}},
+        {"short bar", 16, {3, 8}},
+        {"arch", 17, {15, 8}},
         {"long inverted T", 18, {21, 8}},
     };
     for (const auto &symbol : symbols)
@@ -116,7 +127,7 @@ void tst_CodePictures::shouldDrawThirdRowAcrossTheStrip()
     }
     QCOMPARE(parts.size(), 3);
     QVERIFY(qAbs(parts[0].width() - 11) <= 1 && qAbs(parts[0].height() - 13) <= 1); // filled diamond
-    QCOMPARE(parts[1].height(), 5);                                                // "или"
+    QCOMPARE(parts[1].height(), 5); // "или"
     QVERIFY(qAbs(parts[2].width() - 19) <= 1 && qAbs(parts[2].height() - 11) <= 1); // outlined diamond
     QVERIFY(parts[0].left() <= 2 && parts[2].right() >= strip.width() - 6);
     // the outline is hollow
@@ -160,8 +171,8 @@ void tst_CodePictures::shouldDrawFourDottedCellsOnTheFace()
 void tst_CodePictures::shouldPointEachTagAtItsCell_data()
 {
     QTest::addColumn<QRect>("searchArea"); // where the tag stands
-    QTest::addColumn<QPoint>("direction");  // of its line
-    QTest::addColumn<QRect>("cell");        // that the line ends in
+    QTest::addColumn<QPoint>("direction"); // of its line
+    QTest::addColumn<QRect>("cell"); // that the line ends in
     QTest::newRow("1") << QRect(0, 0, 40, 30) << QPoint(1, 1) << QRect(44, 45, 14, 18);
     QTest::newRow("2") << QRect(81, 0, 40, 30) << QPoint(-1, 1) << QRect(62, 45, 14, 18);
     QTest::newRow("3") << QRect(0, 85, 40, 40) << QPoint(1, -1) << QRect(44, 65, 14, 18);
@@ -195,7 +206,8 @@ void tst_CodePictures::shouldPointEachTagAtItsCell()
     while (image.rect().contains(tip + direction) && image.pixel(tip + direction) == Palette::Red)
         tip += direction;
     const QPoint centre(cell.x() + cell.width() / 2, cell.y() + cell.height() / 2);
-    QVERIFY2((tip - centre).manhattanLength() <= 2, qPrintable(QStringLiteral("ends at %1, %2").arg(tip.x()).arg(tip.y())));
+    QVERIFY2((tip - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("ends at %1, %2").arg(tip.x()).arg(tip.y())));
 }
 
 void tst_CodePictures::shouldDrawSamePixelsAtDoubleScale()

@@ -5,8 +5,8 @@
 
 #include "catalogue.h"
 #include "picturepainter.h"
-#include "picturewidget.h"
 #include "pictures.h"
+#include "picturewidget.h"
 #include "startup.h"
 
 #include <QGroupBox>
@@ -85,7 +85,9 @@ QGroupBox *frameTitled(const QWidget *page, const QString &title)
 // "Тем. зел." abbreviates "тёмно-зелёный": each word of the caption begins one part of the name.
 bool abbreviates(const QString &caption, const QString &name)
 {
-    const auto fold = [](QString s) { return s.toLower().replace(u'ё', u'е'); };
+    const auto fold = [](const QString &s) {
+        return s.toLower().replace(u'ё', u'е');
+    };
     const QStringList words = fold(caption).remove(u'.').split(u' ', Qt::SkipEmptyParts);
     const QStringList parts = fold(name).split(u'-');
     if (words.size() != parts.size())
@@ -198,28 +200,32 @@ QWidget *TestColourPages::showPage(const char *name)
 void TestColourPages::choicesFillTheirOwnSlots_data()
 {
     QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QStringList>("clicks");   // "<parent>:<caption>", one after the other
+    QTest::addColumn<QStringList>("clicks"); // "<parent>:<caption>", one after the other
     QTest::addColumn<QStringList>("expected"); // "<slot>:<text>"; every other slot stays empty
 
-    QTest::newRow("four dots: Бежев. in every group") << QByteArray("TabSheet2")
-        << QStringList{"TabSheet2:Бежев.", "GroupBox5:Бежев.", "GroupBox6:Бежев.", "GroupBox7:Бежев."}
-        << QStringList{"Label3:КТ 345", "Label4:Г", "Label5:Январь", "Label6:1977"};
-    QTest::newRow("four dots: Голуб. in every group but one") << QByteArray("TabSheet2")
-        << QStringList{"TabSheet2:Голуб.", "GroupBox6:Голуб.", "GroupBox7:Голуб."}
-        << QStringList{"Label3:КТ 3107", "Label5:Декабрь", "Label6:1986"};
-    QTest::newRow("four dots: a month alone") << QByteArray("TabSheet2")
-        << QStringList{"GroupBox6:Элект."} << QStringList{"Label5:Сентябрь"};
-    QTest::newRow("four dots: the last choice of a group wins") << QByteArray("TabSheet2")
-        << QStringList{"GroupBox7:Элект.", "GroupBox5:Серый", "GroupBox7:Бирюз."}
-        << QStringList{"Label4:Л", "Label6:1981"};
-    QTest::newRow("two dots: Голуб. and Серый") << QByteArray("TabSheet3")
-        << QStringList{"TabSheet3:Голуб.", "GroupBox3:Серый"} << QStringList{"Label1:КТ 339", "Label2:М(К)"};
-    QTest::newRow("two dots: Серый on face and top") << QByteArray("TabSheet3")
-        << QStringList{"GroupBox3:Серый", "TabSheet3:Серый"} << QStringList{"Label1:КТ 209", "Label2:М(К)"};
-    QTest::newRow("two dots: the longest captions") << QByteArray("TabSheet3")
-        << QStringList{"TabSheet3:Тем. зел.", "GroupBox3:Св. табач."} << QStringList{"Label1:КТ 3102", "Label2:Л(И)"};
-    QTest::newRow("two dots: a group alone") << QByteArray("TabSheet3")
-        << QStringList{"GroupBox3:Тем. кор."} << QStringList{"Label2:Ж"};
+    QTest::newRow("four dots: Бежев. in every group")
+        << QByteArray("TabSheet2")
+        << QStringList {"TabSheet2:Бежев.", "GroupBox5:Бежев.", "GroupBox6:Бежев.", "GroupBox7:Бежев."}
+        << QStringList {"Label3:КТ 345", "Label4:Г", "Label5:Январь", "Label6:1977"};
+    QTest::newRow("four dots: Голуб. in every group but one")
+        << QByteArray("TabSheet2") << QStringList {"TabSheet2:Голуб.", "GroupBox6:Голуб.", "GroupBox7:Голуб."}
+        << QStringList {"Label3:КТ 3107", "Label5:Декабрь", "Label6:1986"};
+    QTest::newRow("four dots: a month alone")
+        << QByteArray("TabSheet2") << QStringList {"GroupBox6:Элект."} << QStringList {"Label5:Сентябрь"};
+    QTest::newRow("four dots: the last choice of a group wins")
+        << QByteArray("TabSheet2") << QStringList {"GroupBox7:Элект.", "GroupBox5:Серый", "GroupBox7:Бирюз."}
+        << QStringList {"Label4:Л", "Label6:1981"};
+    QTest::newRow("two dots: Голуб. and Серый")
+        << QByteArray("TabSheet3") << QStringList {"TabSheet3:Голуб.", "GroupBox3:Серый"}
+        << QStringList {"Label1:КТ 339", "Label2:М(К)"};
+    QTest::newRow("two dots: Серый on face and top")
+        << QByteArray("TabSheet3") << QStringList {"GroupBox3:Серый", "TabSheet3:Серый"}
+        << QStringList {"Label1:КТ 209", "Label2:М(К)"};
+    QTest::newRow("two dots: the longest captions")
+        << QByteArray("TabSheet3") << QStringList {"TabSheet3:Тем. зел.", "GroupBox3:Св. табач."}
+        << QStringList {"Label1:КТ 3102", "Label2:Л(И)"};
+    QTest::newRow("two dots: a group alone")
+        << QByteArray("TabSheet3") << QStringList {"GroupBox3:Тем. кор."} << QStringList {"Label2:Ж"};
 }
 
 // Each click writes its option's text into its own group's slot and unchecks nothing of the
@@ -288,8 +294,9 @@ void TestColourPages::typeOptionsAreThePageGroup_data()
     QTest::addColumn<int>("typeCount");
 
     QTest::newRow("four dots") << QByteArray("TabSheet2") << QByteArray("RadioGroup3")
-                               << QStringList{"GroupBox5", "GroupBox6", "GroupBox7"} << 10;
-    QTest::newRow("two dots") << QByteArray("TabSheet3") << QByteArray("RadioGroup1") << QStringList{"GroupBox3"} << 11;
+                               << QStringList {"GroupBox5", "GroupBox6", "GroupBox7"} << 10;
+    QTest::newRow("two dots") << QByteArray("TabSheet3") << QByteArray("RadioGroup1") << QStringList {"GroupBox3"}
+                              << 11;
 }
 
 // The type options lie on the page over their empty frame: they exclude one another, but not the
@@ -385,8 +392,10 @@ void TestColourPages::arrowKeysChooseLikeClicks()
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right}) {
         QTest::keyClick(QApplication::focusWidget(), key);
         auto *focused = qobject_cast<QRadioButton *>(QApplication::focusWidget());
-        QVERIFY2(focused && focused->parentWidget() == parent,
-                 qPrintable(QStringLiteral("key %1 led to %2").arg(key, 0, 16).arg(focused ? focused->objectName() : QString())));
+        QVERIFY2(
+            focused && focused->parentWidget() == parent,
+            qPrintable(
+                QStringLiteral("key %1 led to %2").arg(key, 0, 16).arg(focused ? focused->objectName() : QString())));
         for (QRadioButton *other : all)
             QVERIFY2(other->parentWidget() == parent || !other->isChecked(), qPrintable(other->objectName()));
     }

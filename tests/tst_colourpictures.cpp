@@ -60,7 +60,9 @@ QRect quarter(const QRect &face, Qt::AlignmentFlag side, Qt::AlignmentFlag half)
     const int w = face.width() / 2;
     const int h = face.height() / 2;
     return QRect(side == Qt::AlignLeft ? face.left() : face.right() - w + 1,
-                 half == Qt::AlignTop ? face.top() : face.bottom() - h + 1, w, h);
+                 half == Qt::AlignTop ? face.top() : face.bottom() - h + 1,
+                 w,
+                 h);
 }
 
 const Picture *pictureNamed(const QByteArray &name)
@@ -122,12 +124,14 @@ void TestColourPictures::twoDotMarksSitOnFaceAndTop()
     const QRect top = dome(image);
 
     const QRect dot = boundsOf(image, Palette::Yellow);
-    QVERIFY2(near(dot.width(), 21) && near(dot.height(), 21), qPrintable(QStringLiteral("%1 x %2").arg(dot.width()).arg(dot.height())));
+    QVERIFY2(near(dot.width(), 21) && near(dot.height(), 21),
+             qPrintable(QStringLiteral("%1 x %2").arg(dot.width()).arg(dot.height())));
     QVERIFY(near(doubledCentre(dot).x(), doubledCentre(f).x(), 2 * Slack));
     QVERIFY(near(doubledCentre(dot).y(), doubledCentre(f).y(), 2 * Slack));
 
     const QRect mark = boundsOf(image, Palette::Green);
-    QVERIFY2(near(mark.width(), 21) && near(mark.height(), 6), qPrintable(QStringLiteral("%1 x %2").arg(mark.width()).arg(mark.height())));
+    QVERIFY2(near(mark.width(), 21) && near(mark.height(), 6),
+             qPrintable(QStringLiteral("%1 x %2").arg(mark.width()).arg(mark.height())));
     QVERIFY(near(doubledCentre(mark).x(), doubledCentre(top).x(), 2 * Slack));
     QVERIFY(near(doubledCentre(mark).y(), doubledCentre(top).y(), 2 * Slack));
     // drawn inside the dome: the mark touches the dome, its tag's arrowhead, or itself, never the background
@@ -136,7 +140,8 @@ void TestColourPictures::twoDotMarksSitOnFaceAndTop()
             if (image.pixel(x, y) != Palette::Green)
                 continue;
             for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
-                QVERIFY2(image.pixel(n) != Palette::Background, qPrintable(QStringLiteral("%1, %2").arg(n.x()).arg(n.y())));
+                QVERIFY2(image.pixel(n) != Palette::Background,
+                         qPrintable(QStringLiteral("%1, %2").arg(n.x()).arg(n.y())));
         }
     }
 }
@@ -149,12 +154,18 @@ void TestColourPictures::tagPointsAtItsMark_data()
     QTest::addColumn<uint>("markColour");
     QTest::addColumn<QByteArray>("markPlace"); // the quarter of the face on the tag's side, the face, or the top
 
-    QTest::newRow("four dots, 1") << QByteArray("four dots") << 4 << int(Qt::AlignLeft) << uint(Palette::Yellow) << QByteArray("upper");
-    QTest::newRow("four dots, 2") << QByteArray("four dots") << 4 << int(Qt::AlignRight) << uint(Palette::Green) << QByteArray("upper");
-    QTest::newRow("four dots, 3") << QByteArray("four dots") << 92 << int(Qt::AlignLeft) << uint(Palette::Cyan) << QByteArray("lower");
-    QTest::newRow("four dots, 4") << QByteArray("four dots") << 94 << int(Qt::AlignRight) << uint(Palette::Yellow) << QByteArray("lower");
-    QTest::newRow("two dots, 1") << QByteArray("two dots") << 11 << int(Qt::AlignLeft) << uint(Palette::Yellow) << QByteArray("face");
-    QTest::newRow("two dots, 2") << QByteArray("two dots") << 1 << int(Qt::AlignRight) << uint(Palette::Green) << QByteArray("top");
+    QTest::newRow("four dots, 1") << QByteArray("four dots") << 4 << int(Qt::AlignLeft) << uint(Palette::Yellow)
+                                  << QByteArray("upper");
+    QTest::newRow("four dots, 2") << QByteArray("four dots") << 4 << int(Qt::AlignRight) << uint(Palette::Green)
+                                  << QByteArray("upper");
+    QTest::newRow("four dots, 3") << QByteArray("four dots") << 92 << int(Qt::AlignLeft) << uint(Palette::Cyan)
+                                  << QByteArray("lower");
+    QTest::newRow("four dots, 4") << QByteArray("four dots") << 94 << int(Qt::AlignRight) << uint(Palette::Yellow)
+                                  << QByteArray("lower");
+    QTest::newRow("two dots, 1") << QByteArray("two dots") << 11 << int(Qt::AlignLeft) << uint(Palette::Yellow)
+                                 << QByteArray("face");
+    QTest::newRow("two dots, 2") << QByteArray("two dots") << 1 << int(Qt::AlignRight) << uint(Palette::Green)
+                                 << QByteArray("top");
 }
 
 // A red tag 16 × 21 with its top edge where described, a black digit about 12 high in it, and a
@@ -189,7 +200,8 @@ void TestColourPictures::tagPointsAtItsMark()
     const QRect f = face(image);
     QRect markArea = f;
     if (markPlace == "upper" || markPlace == "lower")
-        markArea = quarter(f, left ? Qt::AlignLeft : Qt::AlignRight, markPlace == "upper" ? Qt::AlignTop : Qt::AlignBottom);
+        markArea
+            = quarter(f, left ? Qt::AlignLeft : Qt::AlignRight, markPlace == "upper" ? Qt::AlignTop : Qt::AlignBottom);
     else if (markPlace == "top")
         markArea = QRect(0, 0, image.width(), f.top());
     const QRect mark = boundsOf(image, markColour, markArea);
@@ -208,7 +220,10 @@ void TestColourPictures::tagPointsAtItsMark()
     const QPoint centre = doubledCentre(mark);
     QVERIFY2(near(2 * p.x(), centre.x(), 2 * Slack) && near(2 * p.y(), centre.y(), 2 * Slack),
              qPrintable(QStringLiteral("line ends at %1, %2; mark centre %3, %4")
-                            .arg(p.x()).arg(p.y()).arg(centre.x() / 2.0).arg(centre.y() / 2.0)));
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(centre.x() / 2.0)
+                            .arg(centre.y() / 2.0)));
 }
 
 void TestColourPictures::leadLettersStandUnderTheLeads_data()

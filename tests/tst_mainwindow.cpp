@@ -62,7 +62,8 @@ void tst_MainWindow::shouldOpenCentredAtFixedClientSize()
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
 
     const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
@@ -140,15 +141,20 @@ void tst_MainWindow::shouldFitEveryCaption()
         const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
         const int needed = button->fontMetrics().horizontalAdvance(button->text());
         QVERIFY2(needed <= room.width() && room.right() < button->width(),
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(button->objectName(), button->text()).arg(needed).arg(room.width())));
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                .arg(button->objectName(), button->text())
+                                .arg(needed)
+                                .arg(room.width())));
     }
     for (QGroupBox *frame : m_windows->form1.findChildren<QGroupBox *>()) {
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) <= label.width() && label.right() < frame->width() - 2,
+        const QRect label
+            = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) <= label.width()
+                     && label.right() < frame->width() - 2,
                  qPrintable(frame->objectName()));
     }
     CHILD(exit, QPushButton, &m_windows->form1, "Button2");

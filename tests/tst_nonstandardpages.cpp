@@ -18,8 +18,8 @@ struct PageNames {
     int firstImage;
 };
 
-const PageNames nonStandard1{"TabSheet4", "Label12", 121, 5};
-const PageNames nonStandard2{"TabSheet5", "Label13", 139, 23};
+const PageNames nonStandard1 {"TabSheet4", "Label12", 121, 5};
+const PageNames nonStandard2 {"TabSheet5", "Label13", 139, 23};
 
 const PageNames &pageNamed(const QString &page)
 {
@@ -124,7 +124,7 @@ void TestNonStandardPages::eachPageIsOneGroupOfEighteen()
             QVERIFY(button);
             QCOMPARE(button->parentWidget(), page);
             clickOption(button);
-            QCOMPARE(checkedOptions(page, *names), QList<int>{option});
+            QCOMPARE(checkedOptions(page, *names), QList<int> {option});
         }
     }
 }
@@ -133,24 +133,24 @@ void TestNonStandardPages::clickingAnOptionShowsItsType_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QList<int>>("options"); // clicked one after the other
-    QTest::addColumn<QStringList>("types");  // the slot after each click
+    QTest::addColumn<QStringList>("types"); // the slot after each click
 
-    QTest::newRow("page 1, corners") << "TabSheet4" << QList<int>{1, 9, 10, 18}
-                                     << QStringList{"КТ3117А1", "КТ368АМ", "КТ3126Б", "КТ646Б"};
-    QTest::newRow("page 1, КТ645 twice") << "TabSheet4" << QList<int>{2, 3, 4}
-                                         << QStringList{"КТ645", "КТ645", "КТ645А"};
-    QTest::newRow("page 1, КТ3126А three times") << "TabSheet4" << QList<int>{11, 12, 13, 10}
-                                                 << QStringList{"КТ3126А", "КТ3126А", "КТ3126А", "КТ3126Б"};
-    QTest::newRow("page 1, КТ3107 twice") << "TabSheet4" << QList<int>{15, 16, 14}
-                                          << QStringList{"КТ3107", "КТ3107", "КТ3102"};
-    QTest::newRow("page 2, corners") << "TabSheet5" << QList<int>{1, 9, 10, 18}
-                                     << QStringList{"КТ339", "КТ209", "КТ503", "КТ3128А1"};
-    QTest::newRow("page 2, КТ660 twice") << "TabSheet5" << QList<int>{3, 4, 2}
-                                         << QStringList{"КТ660", "КТ660", "КТ326БМ"};
-    QTest::newRow("page 2, КТ382 twice") << "TabSheet5" << QList<int>{5, 7, 6}
-                                         << QStringList{"КТ382", "КТ382", "КТ3117А"};
-    QTest::newRow("page 2, three groups of КТ209") << "TabSheet5" << QList<int>{12, 13, 14, 9}
-                                                   << QStringList{"КТ209К", "КТ209В", "КТ209Б", "КТ209"};
+    QTest::newRow("page 1, corners") << "TabSheet4" << QList<int> {1, 9, 10, 18}
+                                     << QStringList {"КТ3117А1", "КТ368АМ", "КТ3126Б", "КТ646Б"};
+    QTest::newRow("page 1, КТ645 twice") << "TabSheet4" << QList<int> {2, 3, 4}
+                                         << QStringList {"КТ645", "КТ645", "КТ645А"};
+    QTest::newRow("page 1, КТ3126А three times")
+        << "TabSheet4" << QList<int> {11, 12, 13, 10} << QStringList {"КТ3126А", "КТ3126А", "КТ3126А", "КТ3126Б"};
+    QTest::newRow("page 1, КТ3107 twice")
+        << "TabSheet4" << QList<int> {15, 16, 14} << QStringList {"КТ3107", "КТ3107", "КТ3102"};
+    QTest::newRow("page 2, corners") << "TabSheet5" << QList<int> {1, 9, 10, 18}
+                                     << QStringList {"КТ339", "КТ209", "КТ503", "КТ3128А1"};
+    QTest::newRow("page 2, КТ660 twice") << "TabSheet5" << QList<int> {3, 4, 2}
+                                         << QStringList {"КТ660", "КТ660", "КТ326БМ"};
+    QTest::newRow("page 2, КТ382 twice") << "TabSheet5" << QList<int> {5, 7, 6}
+                                         << QStringList {"КТ382", "КТ382", "КТ3117А"};
+    QTest::newRow("page 2, three groups of КТ209")
+        << "TabSheet5" << QList<int> {12, 13, 14, 9} << QStringList {"КТ209К", "КТ209В", "КТ209Б", "КТ209"};
 }
 
 void TestNonStandardPages::clickingAnOptionShowsItsType()
@@ -168,11 +168,11 @@ void TestNonStandardPages::clickingAnOptionShowsItsType()
         QVERIFY(button);
         clickOption(button);
         QCOMPARE(slot->text(), types[i]);
-        QCOMPARE(checkedOptions(sheet, names), QList<int>{options[i]});
+        QCOMPARE(checkedOptions(sheet, names), QList<int> {options[i]});
         // clicking the checked option again changes nothing
         clickOption(button);
         QCOMPARE(slot->text(), types[i]);
-        QCOMPARE(checkedOptions(sheet, names), QList<int>{options[i]});
+        QCOMPARE(checkedOptions(sheet, names), QList<int> {options[i]});
     }
 }
 
@@ -185,13 +185,13 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns_data()
     QTest::addColumn<QStringList>("types");
 
     QTest::newRow("page 1") << "TabSheet4" << 1
-                            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}
-                            << QList<int>{2, 3, 12, 11, 2}
-                            << QStringList{"КТ645", "КТ645", "КТ3126А", "КТ3126А", "КТ645"};
+                            << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}
+                            << QList<int> {2, 3, 12, 11, 2}
+                            << QStringList {"КТ645", "КТ645", "КТ3126А", "КТ3126А", "КТ645"};
     QTest::newRow("page 2") << "TabSheet5" << 9
-                            << QList<int>{Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}
-                            << QList<int>{18, 17, 16, 7, 6}
-                            << QStringList{"КТ3128А1", "КТ316Б", "КТ3102Г", "КТ382", "КТ3117А"};
+                            << QList<int> {Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}
+                            << QList<int> {18, 17, 16, 7, 6}
+                            << QStringList {"КТ3128А1", "КТ316Б", "КТ3102Г", "КТ382", "КТ3117А"};
 }
 
 void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
@@ -213,7 +213,7 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
     for (int i = 0; i < keys.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(keys[i]));
         QCOMPARE(QApplication::focusWidget()->objectName(), buttonName(names, reached[i]));
-        QCOMPARE(checkedOptions(sheet, names), QList<int>{reached[i]});
+        QCOMPARE(checkedOptions(sheet, names), QList<int> {reached[i]});
         QCOMPARE(slot->text(), types[i]);
     }
 }
@@ -238,8 +238,8 @@ void TestNonStandardPages::pagesKeepTheirOwnSlot()
 
     QVERIFY(showPage(nonStandard1.page));
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
-    QCOMPARE(checkedOptions(page1, nonStandard1), QList<int>{7});
-    QCOMPARE(checkedOptions(page2, nonStandard2), QList<int>{7});
+    QCOMPARE(checkedOptions(page1, nonStandard1), QList<int> {7});
+    QCOMPARE(checkedOptions(page2, nonStandard2), QList<int> {7});
 }
 
 void TestNonStandardPages::clickingAPictureChecksNothing_data()
@@ -276,7 +276,7 @@ void TestNonStandardPages::clickingAPictureChecksNothing()
     clickOption(other);
     const QString chosen = slot->text();
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
-    QCOMPARE(checkedOptions(sheet, names), QList<int>{option == 1 ? 2 : 1});
+    QCOMPARE(checkedOptions(sheet, names), QList<int> {option == 1 ? 2 : 1});
     QCOMPARE(slot->text(), chosen);
 }
 
@@ -310,8 +310,10 @@ void TestNonStandardPages::typeSlotShowsOverItsPanel_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("page 1, laid on the page") << "TabSheet4" << "GroupBox13";
-    QTest::newRow("page 2, inside the panel") << "TabSheet5" << "GroupBox14";
+    QTest::newRow("page 1, laid on the page") << "TabSheet4"
+                                              << "GroupBox13";
+    QTest::newRow("page 2, inside the panel") << "TabSheet5"
+                                              << "GroupBox14";
 }
 
 // A long type fills the slot visibly, above the panel "Результат".

@@ -76,26 +76,26 @@ QList<QRgb> bodyColours(Part part)
 // What the outline of a mark looks like, from how much of its box it fills and where.
 enum Outline {
     AnyOutline, // signs and filled domes
-    Solid,      // bars and squares
-    Round,      // dots and ellipses
+    Solid, // bars and squares
+    Round, // dots and ellipses
     PointingUp, // ▲
     Diamond,
     CornerUpperLeft, // ◤
 };
 
 // Where a mark's centre lies, in body coordinates.
-const QRect faceMiddle{19, 30, 6, 6};
-const QRect aboveMiddle{19, 20, 6, 11};
-const QRect upperPart{19, 12, 6, 16};
-const QRect upperLeft{3, 10, 19, 22};
-const QRect upperRight{22, 10, 18, 22};
-const QRect lowerLeft{3, 33, 19, 22};
-const QRect lowerRight{22, 33, 18, 22};
-const QRect upperLine{19, 10, 6, 22};
-const QRect topMiddle{19, 2, 6, 6};
-const QRect wholeDome{19, 3, 6, 4};
-const QRect turnedTop{10, 3, 12, 7};
-const QRect turnedUpperMiddle{6, 15, 11, 15};
+const QRect faceMiddle {19, 30, 6, 6};
+const QRect aboveMiddle {19, 20, 6, 11};
+const QRect upperPart {19, 12, 6, 16};
+const QRect upperLeft {3, 10, 19, 22};
+const QRect upperRight {22, 10, 18, 22};
+const QRect lowerLeft {3, 33, 19, 22};
+const QRect lowerRight {22, 33, 18, 22};
+const QRect upperLine {19, 10, 6, 22};
+const QRect topMiddle {19, 2, 6, 6};
+const QRect wholeDome {19, 3, 6, 4};
+const QRect turnedTop {10, 3, 12, 7};
+const QRect turnedUpperMiddle {6, 15, 11, 15};
 
 // A turned line's k-th sign, in the left or the right half of the face.
 QRect turnedSignPlace(bool rightHalf, int k)
@@ -119,8 +119,8 @@ Size about(int w, int h)
     return {{w - 1, h - 1}, {w + 1, h + 1}};
 }
 
-const Size sign{{8, 11}, {10, 13}};
-const Size turnedSign{{11, 8}, {13, 10}};
+const Size sign {{8, 11}, {10, 13}};
+const Size turnedSign {{11, 8}, {13, 10}};
 
 QString imageName(int page, int option)
 {
@@ -131,13 +131,13 @@ QString imageName(int page, int option)
 QList<QRect> blobs(const QImage &image, const QRect &area, QRgb colour)
 {
     QList<QRect> found;
-    QList<bool> seen(image.width() * image.height());
+    QList<bool> seen(qsizetype(image.width()) * image.height());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (seen[y * image.width() + x] || image.pixel(x, y) != colour)
                 continue;
             QRect box(x, y, 1, 1);
-            QList<QPoint> todo{{x, y}};
+            QList<QPoint> todo {{x, y}};
             seen[y * image.width() + x] = true;
             while (!todo.isEmpty()) {
                 const QPoint p = todo.takeLast();
@@ -214,11 +214,10 @@ QString describe(const QList<QRect> &boxes)
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("; "));
 }
 
-void addMark(const char *tag, int page, int option, Part part, QRgb colour, Size size, QRect place,
-             Outline outline)
+void addMark(const char *tag, int page, int option, Part part, QRgb colour, Size size, QRect place, Outline outline)
 {
-    QTest::newRow(tag) << imageName(page, option) << int(part) << uint(colour) << size.smallest << size.largest
-                       << place << int(outline);
+    QTest::newRow(tag) << imageName(page, option) << int(part) << uint(colour) << size.smallest << size.largest << place
+                       << int(outline);
 }
 
 } // namespace
@@ -357,9 +356,22 @@ void TestNonStandardPictures::marksShowAsDescribed_data()
     addMark("1.15 white dome", 1, 15, Top, White, {{36, 7}, {40, 7}}, wholeDome, AnyOutline);
     addMark("1.15 black band above the face", 1, 15, DomeBand, Black, about(42, 2), {19, 8, 6, 2}, Solid);
     static const QByteArray gridTags[16] = {
-        "1.16 dot 1", "1.16 dot 2", "1.16 dot 3", "1.16 dot 4", "1.16 dot 5", "1.16 dot 6",
-        "1.16 dot 7", "1.16 dot 8", "1.16 dot 9", "1.16 dot 10", "1.16 dot 11", "1.16 dot 12",
-        "1.16 dot 13", "1.16 dot 14", "1.16 dot 15", "1.16 dot 16",
+        "1.16 dot 1",
+        "1.16 dot 2",
+        "1.16 dot 3",
+        "1.16 dot 4",
+        "1.16 dot 5",
+        "1.16 dot 6",
+        "1.16 dot 7",
+        "1.16 dot 8",
+        "1.16 dot 9",
+        "1.16 dot 10",
+        "1.16 dot 11",
+        "1.16 dot 12",
+        "1.16 dot 13",
+        "1.16 dot 14",
+        "1.16 dot 15",
+        "1.16 dot 16",
     };
     for (int i = 0; i < 16; ++i) { // each dot in its cell of the face cut 4 × 4
         const QRect cell(3 + 37 * (i % 4) / 4, 10 + 45 * (i / 4) / 4, 10, 12);
@@ -410,8 +422,8 @@ void TestNonStandardPictures::marksShowAsDescribed_data()
     addMark("2.15 white triangle on the upper line", 2, 15, Face, White, about(13, 10), upperLine, PointingUp);
     addMark("2.15 V lower left", 2, 15, Face, White, sign, lowerLeft, AnyOutline);
     addMark("2.15 7 lower right", 2, 15, Face, White, sign, lowerRight, AnyOutline);
-    addMark("2.16 white corner triangle upper left", 2, 16, Face, White, about(11, 11), {3, 10, 12, 12},
-            CornerUpperLeft);
+    addMark(
+        "2.16 white corner triangle upper left", 2, 16, Face, White, about(11, 11), {3, 10, 12, 12}, CornerUpperLeft);
     addMark("2.16 Г lower right", 2, 16, Face, White, sign, lowerRight, AnyOutline);
     addMark("2.17 3 down the right half", 2, 17, Face, White, turnedSign, turnedSignPlace(true, 0), AnyOutline);
     addMark("2.17 1 down the right half", 2, 17, Face, White, turnedSign, turnedSignPlace(true, 1), AnyOutline);
@@ -427,8 +439,7 @@ void TestNonStandardPictures::marksShowAsDescribed_data()
     addMark("2.18 9 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 0), AnyOutline);
     addMark("2.18 5 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 1), AnyOutline);
     addMark("2.18 0 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 2), AnyOutline);
-    addMark("2.18 last 9 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 3),
-            AnyOutline);
+    addMark("2.18 last 9 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 3), AnyOutline);
 }
 
 void TestNonStandardPictures::marksShowAsDescribed()
@@ -468,12 +479,39 @@ void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody_data()
         int option;
         Part part;
     } unmarked[] = {
-        {1, 1, Top}, {1, 2, Top}, {1, 4, Top}, {1, 6, Top}, {1, 7, Top}, {1, 8, Face}, {1, 9, Face},
-        {1, 11, Top}, {1, 12, Top}, {1, 14, Face}, {1, 15, Face}, {1, 15, DomeTopRow}, {1, 17, Top},
-        {2, 1, Top}, {2, 2, Top}, {2, 3, Top}, {2, 4, Top}, {2, 5, Face}, {2, 6, Top}, {2, 7, Face},
-        {2, 7, Top}, {2, 8, Top}, {2, 10, DomeTopRow}, {2, 11, Top}, {2, 12, Top}, {2, 13, Top},
-        {2, 14, Top}, {2, 15, Top}, {2, 16, Top}, {2, 16, FaceUpperRight}, {2, 16, FaceLowerLeft},
-        {2, 17, Top}, {2, 18, Top},
+        {1, 1, Top},
+        {1, 2, Top},
+        {1, 4, Top},
+        {1, 6, Top},
+        {1, 7, Top},
+        {1, 8, Face},
+        {1, 9, Face},
+        {1, 11, Top},
+        {1, 12, Top},
+        {1, 14, Face},
+        {1, 15, Face},
+        {1, 15, DomeTopRow},
+        {1, 17, Top},
+        {2, 1, Top},
+        {2, 2, Top},
+        {2, 3, Top},
+        {2, 4, Top},
+        {2, 5, Face},
+        {2, 6, Top},
+        {2, 7, Face},
+        {2, 7, Top},
+        {2, 8, Top},
+        {2, 10, DomeTopRow},
+        {2, 11, Top},
+        {2, 12, Top},
+        {2, 13, Top},
+        {2, 14, Top},
+        {2, 15, Top},
+        {2, 16, Top},
+        {2, 16, FaceUpperRight},
+        {2, 16, FaceLowerLeft},
+        {2, 17, Top},
+        {2, 18, Top},
     };
     const char *partNames[] = {"face", "top", "back", "dome's top row", "band", "upper right", "lower left"};
     for (const auto &row : unmarked) {
@@ -495,7 +533,10 @@ void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody()
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             QVERIFY2(allowed.contains(shown.pixel(x, y)),
-                     qPrintable(QStringLiteral("#%1 at (%2, %3)").arg(shown.pixel(x, y) & 0xffffff, 6, 16, QChar('0')).arg(x).arg(y)));
+                     qPrintable(QStringLiteral("#%1 at (%2, %3)")
+                                    .arg(shown.pixel(x, y) & 0xffffff, 6, 16, QChar('0'))
+                                    .arg(x)
+                                    .arg(y)));
         }
     }
 }
@@ -516,7 +557,9 @@ void TestNonStandardPictures::turnedBodyIsDrawnAsDescribed()
     QImage shown;
     QPoint bodyAt;
     QVERIFY(grab(image, &shown, &bodyAt));
-    const auto at = [&](int x, int y) { return shown.pixel(bodyAt + QPoint(x, y)); };
+    const auto at = [&](int x, int y) {
+        return shown.pixel(bodyAt + QPoint(x, y));
+    };
     const auto firstRow = [&](int x, QRgb colour) {
         for (int y = 0; y < 110; ++y) {
             if (at(x, y) == colour)
