@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cstring>
+
 namespace {
 
 // The classic round button, pixel for pixel: a ring sunken in two tones, the well and the dot.
@@ -38,24 +40,21 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     const bool checked = option.state & QStyle::State_On;
     const bool pressedOrDisabled = (option.state & QStyle::State_Sunken) || !(option.state & QStyle::State_Enabled);
     const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
-    const QRgb dark = palette.dark().color().rgba();
-    const QRgb shadow = palette.shadow().color().rgba();
-    const QRgb midlight = palette.midlight().color().rgba();
-    const QRgb light = palette.light().color().rgba();
     const QRgb dot = checked ? palette.text().color().rgba() : well;
+    // the colours in the order of their letters
+    constexpr char Letters[] = "dkml.o";
+    const QRgb colours[] = {palette.dark().color().rgba(),
+                            palette.shadow().color().rgba(),
+                            palette.midlight().color().rgba(),
+                            palette.light().color().rgba(),
+                            well,
+                            dot};
     QImage image(RadioSize, RadioSize, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < RadioSize; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < RadioSize; ++x) {
-            switch (RadioPixels[y][x]) {
-            case 'd': line[x] = dark; break;
-            case 'k': line[x] = shadow; break;
-            case 'm': line[x] = midlight; break;
-            case 'l': line[x] = light; break;
-            case '.': line[x] = well; break;
-            case 'o': line[x] = dot; break;
-            default: line[x] = 0;
-            }
+            const char *letter = std::strchr(Letters, RadioPixels[y][x]);
+            line[x] = letter ? colours[letter - Letters] : 0;
         }
     }
     const QRect box(0, 0, RadioSize, RadioSize);
@@ -95,8 +94,7 @@ class ClassicStyle : public QProxyStyle
 public:
     ClassicStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
-    {
-    }
+    { }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {

@@ -401,7 +401,7 @@ void drawGlyphs(QPainter &painter, const GlyphSet &set, QPoint topCentre, QStrin
         }
         const int w = set.width(*glyph);
         for (int row = 0; row < set.height; ++row) {
-            const char *line = glyph->rows + row * w;
+            const char *line = glyph->rows + qsizetype(row) * w;
             for (int column = 0; column < w; ++column) {
                 const int start = column;
                 while (column < w && line[column] == '#')

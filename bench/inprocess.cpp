@@ -21,14 +21,10 @@ namespace {
 class RepaintWatch : public QObject
 {
 public:
-    explicit RepaintWatch(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit RepaintWatch(QWidget *widget) { widget->installEventFilter(this); }
 
     // Runs the action, then the event loop until the widget has been painted again.
-    template<typename Action>
-    bool repaintedAfter(Action action)
+    template<typename Action> bool repaintedAfter(Action action)
     {
         const int before = m_paints;
         action();
@@ -78,7 +74,8 @@ private slots:
 // Everything start-up builds: the main window with all its pages, and the hidden windows.
 void InProcessBench::createWindows()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         ProgramWindows windows;
     }
 }
@@ -96,7 +93,8 @@ void InProcessBench::drawEveryPicture()
     const QString title = QString::fromLatin1(ProgramInfo::Title);
     const QString webAddress = QString::fromLatin1(ProgramInfo::WebAddress);
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int i = 0; i < pictures.size(); ++i) {
             QPainter painter(&images[i]);
             paintPicture(painter, *pictures[i]);
@@ -119,7 +117,8 @@ void InProcessBench::clickOption()
     RepaintWatch slotPaints(slot);
 
     QWidget *next = first;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(slotPaints.repaintedAfter([next] { ::clickOption(next); }));
         next = next == first ? second : first;
     }
@@ -146,12 +145,12 @@ void InProcessBench::switchPage()
     RepaintWatch firstPaints(pages->widget(0));
     RepaintWatch otherPaints(pages->widget(page));
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const int to = pages->currentIndex() == 0 ? page : 0;
         RepaintWatch &paints = to == 0 ? firstPaints : otherPaints;
-        QVERIFY(paints.repaintedAfter([&] {
-            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(to).center());
-        }));
+        QVERIFY(paints.repaintedAfter(
+            [&] { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(to).center()); }));
     }
 }
 
