@@ -91,7 +91,8 @@ void paintBody(QPainter &painter, const StandingBody &body)
 QFont titleFont()
 {
     const QString script = QStringLiteral("Z003");
-    const bool haveScript = QFontDatabase::hasFamily(script);
+    // asking the font database costs as much as painting the whole picture: asked once
+    static const bool haveScript = QFontDatabase::hasFamily(script);
     QFont font(haveScript ? script : QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setItalic(true);

@@ -384,12 +384,13 @@ int GlyphSet::width(QStringView text) const
 
 void drawGlyphs(QPainter &painter, const GlyphSet &set, QPoint topCentre, QStringView text, QRgb colour, Turn turn)
 {
-    // x runs along the line and y down the signs, both from topCentre
-    const auto plot = [&painter, topCentre, turn, ink = QColor(colour)](int x, int y) {
+    // x runs along the line and y down the signs, both from topCentre; a run of ink along a
+    // row is one fill, which costs about what one pixel does
+    const auto plot = [&painter, topCentre, turn, ink = QColor(colour)](int x, int y, int length) {
         if (turn == Turn::Upright)
-            painter.fillRect(topCentre.x() + x, topCentre.y() + y, 1, 1, ink);
+            painter.fillRect(topCentre.x() + x, topCentre.y() + y, length, 1, ink);
         else
-            painter.fillRect(topCentre.x() - 1 - y, topCentre.y() + x, 1, 1, ink);
+            painter.fillRect(topCentre.x() - 1 - y, topCentre.y() + x, 1, length, ink);
     };
     int x = -set.width(text) / 2;
     for (const QChar c : text) {
@@ -400,9 +401,13 @@ void drawGlyphs(QPainter &painter, const GlyphSet &set, QPoint topCentre, QStrin
         }
         const int w = set.width(*glyph);
         for (int row = 0; row < set.height; ++row) {
+            const char *line = glyph->rows + qsizetype(row) * w;
             for (int column = 0; column < w; ++column) {
-                if (glyph->rows[row * w + column] == '#')
-                    plot(x + column, row);
+                const int start = column;
+                while (column < w && line[column] == '#')
+                    ++column;
+                if (column > start)
+                    plot(x + start, row, column - start);
             }
         }
         x += w + set.spacing;

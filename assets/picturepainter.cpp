@@ -173,7 +173,9 @@ void paintMark(QPainter &painter, const Mark &mark)
 void paintStandardBody(QPainter &painter)
 {
     using namespace Kt26;
-    fillPath(painter, domePath(Dome), Palette::Black);
+    // every body has the same dome: its outline is worked out once
+    static const QPainterPath dome = domePath(Dome);
+    fillPath(painter, dome, Palette::Black);
 
     painter.fillRect(Face, QColor(Palette::Black));
     painter.fillRect(Brown, QColor(Palette::Brown));
@@ -185,14 +187,10 @@ void paintStandardBody(QPainter &painter)
         painter.fillRect(x, Face.bottom() + 1, LeadWidth, LeadLength, QColor(Palette::Grey));
 }
 
-void paintTurnedBody(QPainter &painter)
+// The top, and the back falling straight to a rounded bottom; the face covers what lies before them.
+QPainterPath turnedBodyBlack()
 {
     using namespace Kt26::Turned;
-    const int faceBottom = FaceTop + FaceHeight;
-    for (int i = 0; i < int(std::size(LeadX)); ++i)
-        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
-
-    // the top, and the back falling straight to a rounded bottom; the face covers what lies before them
     const QRectF back(Back);
     QPainterPath top;
     top.addEllipse(QRectF(TopOutline));
@@ -203,7 +201,18 @@ void paintTurnedBody(QPainter &painter)
         QRectF(back.left() - back.width(), back.bottom() - 2 * BackRounding, 2 * back.width(), 2 * BackRounding));
     QPainterPath backArea;
     backArea.addRect(back);
-    const QPainterPath black = top.united(straightBack).united(roundedBottom.intersected(backArea));
+    return top.united(straightBack).united(roundedBottom.intersected(backArea));
+}
+
+void paintTurnedBody(QPainter &painter)
+{
+    using namespace Kt26::Turned;
+    const int faceBottom = FaceTop + FaceHeight;
+    for (int i = 0; i < int(std::size(LeadX)); ++i)
+        painter.fillRect(LeadX[i], faceBottom, Kt26::LeadWidth, LeadsEnd[i] - faceBottom, QColor(Palette::Grey));
+
+    // the outline is the same on every turned body and costly to unite: it is worked out once
+    static const QPainterPath black = turnedBodyBlack();
     fillPath(painter, black, Palette::Black);
 
     fillPath(

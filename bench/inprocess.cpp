@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a person waits for once the program runs, and what building its windows costs.
+// Run with -median N for the median of N measurements; -callgrind counts instructions.
+#include "aboutpicture.h"
+#include "catalogue.h"
+#include "picture.h"
+#include "picturepainter.h"
+#include "picturewidget.h"
+#include "programinfo.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QDeadlineTimer>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// Counts the paint events a widget receives, so that a measurement can end at its repaint.
+class RepaintWatch : public QObject
+{
+public:
+    explicit RepaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+
+    // Runs the action, then the event loop until the widget has been painted again.
+    template<typename Action> bool repaintedAfter(Action action)
+    {
+        const int before = m_paints;
+        action();
+        const QDeadlineTimer deadline(5000);
+        while (m_paints == before && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        return m_paints != before;
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
+
+QList<const Picture *> everyPicture()
+{
+    QList<const Picture *> pictures;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        for (const PictureWidget *widget : window->findChildren<PictureWidget *>()) {
+            if (!pictures.contains(&widget->picture()))
+                pictures.append(&widget->picture());
+        }
+    }
+    return pictures;
+}
+
+} // namespace
+
+class InProcessBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createWindows();
+    void drawEveryPicture();
+    void clickOption();
+    void switchPage_data();
+    void switchPage();
+};
+
+// Everything start-up builds: the main window with all its pages, and the hidden windows.
+void InProcessBench::createWindows()
+{
+    QBENCHMARK
+    {
+        ProgramWindows windows;
+    }
+}
+
+// Every picture description a window shows, and the About picture, which has its own painter.
+void InProcessBench::drawEveryPicture()
+{
+    ProgramWindows windows;
+    const QList<const Picture *> pictures = everyPicture();
+    QVERIFY(!pictures.isEmpty());
+    QList<QImage> images;
+    for (const Picture *picture : pictures)
+        images.append(QImage(picture->size, QImage::Format_RGB32));
+    QImage about(AboutPictureSize, QImage::Format_RGB32);
+    const QString title = QString::fromLatin1(ProgramInfo::Title);
+    const QString webAddress = QString::fromLatin1(ProgramInfo::WebAddress);
+
+    QBENCHMARK
+    {
+        for (int i = 0; i < pictures.size(); ++i) {
+            QPainter painter(&images[i]);
+            paintPicture(painter, *pictures[i]);
+        }
+        QPainter painter(&about);
+        paintAboutPicture(painter, title, webAddress);
+    }
+}
+
+// From the click on a type option to its text repainted in the type slot; two options take
+// turns, so that every click changes the text.
+void InProcessBench::clickOption()
+{
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    CHILD(first, QWidget, &windows.form1, "RadioButton65");
+    CHILD(second, QWidget, &windows.form1, "RadioButton66");
+    CHILD(slot, QWidget, &windows.form1, "Label7");
+    RepaintWatch slotPaints(slot);
+
+    QWidget *next = first;
+    QBENCHMARK
+    {
+        QVERIFY(slotPaints.repaintedAfter([next] { ::clickOption(next); }));
+        next = next == first ? second : first;
+    }
+    QCOMPARE(slotText(slot).isEmpty(), false);
+}
+
+void InProcessBench::switchPage_data()
+{
+    QTest::addColumn<int>("page");
+    const auto pages = Catalogue::pages();
+    for (int i = 1; i < int(pages.size()); ++i)
+        QTest::newRow(pages[i]->name) << i;
+}
+
+// From a click on a tab to that page painted; the first page and the named one take turns.
+void InProcessBench::switchPage()
+{
+    QFETCH(int, page);
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    QTabBar *tabs = pages->tabBar();
+    RepaintWatch firstPaints(pages->widget(0));
+    RepaintWatch otherPaints(pages->widget(page));
+
+    QBENCHMARK
+    {
+        const int to = pages->currentIndex() == 0 ? page : 0;
+        RepaintWatch &paints = to == 0 ? firstPaints : otherPaints;
+        QVERIFY(paints.repaintedAfter(
+            [&] { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(to).center()); }));
+    }
+}
+
+MORVANE_TEST_MAIN(InProcessBench)
+
+#include "inprocess.moc"

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the classic look draws itself instead of Qt: the round buttons and the titled frames'
+// etched line; and the menu bar stays inside the window.
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+namespace {
+
+constexpr QRgb Clear = 0xFFFF00FF; // what the image holds wherever nothing was drawn
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Grey = 0xFF808080;
+constexpr QRgb Face = 0xFFC0C0C0;
+constexpr int Indicator = 12;
+
+// The round button's indicator for a real button in the given state, drawn alone.
+QImage roundButton(QRadioButton &button, QStyle::State state)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state |= state;
+    option.rect = QRect(0, 0, Indicator, Indicator);
+    QImage image(Indicator, Indicator, QImage::Format_RGB32);
+    image.fill(Clear);
+    QPainter painter(&image);
+    button.style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, &button);
+    return image;
+}
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+QImage etchedFrame(const QStyle &style, const QSize &size)
+{
+    QStyleOptionFrame option;
+    option.rect = QRect(QPoint(), size);
+    option.palette = QApplication::palette();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Clear);
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter);
+    return image;
+}
+
+} // namespace
+
+class tst_ClassicLook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldDrawRoundButtonsPixelExact_data();
+    void shouldDrawRoundButtonsPixelExact();
+    void shouldDrawEtchedFramesAsQtStrokesThem_data();
+    void shouldDrawEtchedFramesAsQtStrokesThem();
+    void shouldKeepMenuBarInWindow();
+};
+
+void tst_ClassicLook::shouldDrawRoundButtonsPixelExact_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QRgb>("well");
+    QTest::addColumn<QRgb>("dot");
+
+    QTest::newRow("unchecked") << true << int(QStyle::State_Off) << White << White;
+    QTest::newRow("checked") << true << int(QStyle::State_On) << White << Black;
+    QTest::newRow("pressed") << true << int(QStyle::State_Off | QStyle::State_Sunken) << Face << Face;
+    QTest::newRow("disabled, checked") << false << int(QStyle::State_On) << Face << Grey;
+}
+
+// A round ring sunken in two tones around the well; a checked button has a dot 4 pixels
+// across, the shape of a plus with a 2 × 2 middle, in the text colour.
+void tst_ClassicLook::shouldDrawRoundButtonsPixelExact()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, state);
+    QFETCH(QRgb, well);
+    QFETCH(QRgb, dot);
+
+    QRadioButton button;
+    button.setEnabled(enabled);
+    const QImage image = roundButton(button, QStyle::State(state));
+
+    for (const QPoint corner : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+        QCOMPARE(image.pixel(corner), Clear);
+    QCOMPARE(image.pixel(0, 5), Grey); // the ring's outer left edge, in shadow
+    QCOMPARE(image.pixel(11, 5), White); // its outer right edge, in the light
+    QCOMPARE(image.pixel(3, 5), well);
+    QCOMPARE(image.pixel(5, 5), dot);
+    if (dot != well) {
+        const QRect inside(3, 3, 6, 6);
+        QCOMPARE(colourBounds(image, dot, inside), QRect(4, 4, 4, 4));
+        QCOMPARE(countPixels(image.copy(inside), dot), 12);
+    }
+}
+
+void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("type frame") << QSize(89, 313);
+    QTest::newRow("result panel") << QSize(105, 73);
+    QTest::newRow("smallest drawn here") << QSize(5, 5);
+    QTest::newRow("tiny, left to Qt") << QSize(4, 3);
+}
+
+void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem()
+{
+    QFETCH(QSize, size);
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QCOMPARE(etchedFrame(*QApplication::style(), size), etchedFrame(*windows, size));
+}
+
+void tst_ClassicLook::shouldKeepMenuBarInWindow()
+{
+    ProgramWindows windows;
+    CHILD(menu, QMenuBar, &windows.form1, "MainMenu1");
+    QVERIFY(!menu->isNativeMenuBar());
+}
+
+MORVANE_TEST_MAIN(tst_ClassicLook)
+
+#include "tst_classiclook.moc"
