@@ -16,7 +16,7 @@
 #include <QTabWidget>
 
 namespace {
-constexpr QSize ClientSize{520, 430};
+constexpr QSize ClientSize {520, 430};
 }
 
 TForm1::TForm1(QWidget *parent)

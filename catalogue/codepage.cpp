@@ -35,36 +35,87 @@ const Option typeOptions[] = {
 };
 
 const Option groupOptions[] = {
-    {"А", "А", 33}, {"Б", "Б", 33}, {"В", "В", 33}, {"Г", "Г", 33}, {"Д", "Д", 33}, {"Е", "Е", 33},
-    {"Ж", "Ж", 41}, {"И", "И", 33}, {"К", "К", 33}, {"Л", "Л", 33}, {"М", "М", 33},
+    {"А", "А", 33},
+    {"Б", "Б", 33},
+    {"В", "В", 33},
+    {"Г", "Г", 33},
+    {"Д", "Д", 33},
+    {"Е", "Е", 33},
+    {"Ж", "Ж", 41},
+    {"И", "И", 33},
+    {"К", "К", 33},
+    {"Л", "Л", 33},
+    {"М", "М", 33},
 };
 
 const Option yearOptions[] = {
-    {"U", "1986", 33}, {"V", "1987", 33}, {"W", "1988", 33}, {"X", "1989", 33}, {"A", "1990", 25},
-    {"B", "1991", 33}, {"C", "1992", 25}, {"D", "1993", 33}, {"E", "1994", 33}, {"F", "1995", 33},
-    {"H", "1996", 33}, {"I", "1997", 25}, {"K", "1998", 33}, {"L", "1999", 33}, {"M", "2000", 33},
+    {"U", "1986", 33},
+    {"V", "1987", 33},
+    {"W", "1988", 33},
+    {"X", "1989", 33},
+    {"A", "1990", 25},
+    {"B", "1991", 33},
+    {"C", "1992", 25},
+    {"D", "1993", 33},
+    {"E", "1994", 33},
+    {"F", "1995", 33},
+    {"H", "1996", 33},
+    {"I", "1997", 25},
+    {"K", "1998", 33},
+    {"L", "1999", 33},
+    {"M", "2000", 33},
 };
 
 const Option monthOptions[] = {
-    {"1", "Январь", 33}, {"2", "Февраль", 33}, {"3", "Март", 33}, {"4", "Апрель", 33},
-    {"5", "Май", 33}, {"6", "Июнь", 33}, {"7", "Июль", 33}, {"8", "Август", 33},
-    {"9", "Сентябрь", 25}, {"O", "Октябрь", 33}, {"N", "Ноябрь", 33}, {"D", "Декабрь", 33},
+    {"1", "Январь", 33},
+    {"2", "Февраль", 33},
+    {"3", "Март", 33},
+    {"4", "Апрель", 33},
+    {"5", "Май", 33},
+    {"6", "Июнь", 33},
+    {"7", "Июль", 33},
+    {"8", "Август", 33},
+    {"9", "Сентябрь", 25},
+    {"O", "Октябрь", 33},
+    {"N", "Ноябрь", 33},
+    {"D", "Декабрь", 33},
 };
 
 const PlacedPicture diagram[] = {{"Image1", &Pictures::codeDiagram, {0, 0, 121, 161}}};
-const PlacedPicture strip{"Image4", &Pictures::symbolStrip, {24, 16, 57, 289}};
+const PlacedPicture strip {"Image4", &Pictures::symbolStrip, {24, 16, 57, 289}};
 
 enum Slot { TypeSlot, GroupSlot, YearSlot, MonthSlot };
 
 const PositionGroup groups[] = {
-    {.frame = "GroupBox8", .title = "1 (Тип)", .frameGeometry = {136, 8, 89, 313}, .options = typeOptions,
-     .firstButton = 65, .firstOption = {8, 16}, .slot = TypeSlot, .picture = &strip},
-    {.frame = "GroupBox9", .title = "2 (Группа)", .frameGeometry = {224, 8, 65, 201}, .options = groupOptions,
-     .firstButton = 83, .firstOption = {8, 16}, .slot = GroupSlot},
-    {.frame = "GroupBox10", .title = "3 (Год вып.)", .frameGeometry = {288, 8, 73, 265}, .options = yearOptions,
-     .firstButton = 94, .firstOption = {8, 16}, .slot = YearSlot},
-    {.frame = "GroupBox11", .title = "4 (Мес. вып.)", .frameGeometry = {360, 8, 81, 217}, .options = monthOptions,
-     .firstButton = 109, .firstOption = {8, 16}, .slot = MonthSlot},
+    {.frame = "GroupBox8",
+     .title = "1 (Тип)",
+     .frameGeometry = {136, 8, 89, 313},
+     .options = typeOptions,
+     .firstButton = 65,
+     .firstOption = {8, 16},
+     .slot = TypeSlot,
+     .picture = &strip},
+    {.frame = "GroupBox9",
+     .title = "2 (Группа)",
+     .frameGeometry = {224, 8, 65, 201},
+     .options = groupOptions,
+     .firstButton = 83,
+     .firstOption = {8, 16},
+     .slot = GroupSlot},
+    {.frame = "GroupBox10",
+     .title = "3 (Год вып.)",
+     .frameGeometry = {288, 8, 73, 265},
+     .options = yearOptions,
+     .firstButton = 94,
+     .firstOption = {8, 16},
+     .slot = YearSlot},
+    {.frame = "GroupBox11",
+     .title = "4 (Мес. вып.)",
+     .frameGeometry = {360, 8, 81, 217},
+     .options = monthOptions,
+     .firstButton = 109,
+     .firstOption = {8, 16},
+     .slot = MonthSlot},
 };
 
 // The group slot comes after the type slot and covers its last 5 pixels, so the letter reads as a suffix.
@@ -78,6 +129,11 @@ const ResultSlot results[] = {
 } // namespace
 
 namespace Catalogue {
-const MarkingPage codePage{.name = "TabSheet1", .tab = "Кодовая", .pictures = diagram, .groups = groups,
-                           .panel = "GroupBox12", .panelGeometry = {8, 176, 105, 73}, .results = results};
+const MarkingPage codePage {.name = "TabSheet1",
+                            .tab = "Кодовая",
+                            .pictures = diagram,
+                            .groups = groups,
+                            .panel = "GroupBox12",
+                            .panelGeometry = {8, 176, 105, 73},
+                            .results = results};
 } // namespace Catalogue

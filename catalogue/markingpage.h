@@ -15,14 +15,14 @@ struct Picture;
 // result slot. buildPage() turns a table into widgets. Texts are UTF-8.
 
 enum class SlotLook : quint8 {
-    Edit,  // read-only borderless line edit on the window colour: reads like a label, text can be copied
+    Edit, // read-only borderless line edit on the window colour: reads like a label, text can be copied
     Label, // plain label that sizes itself to its text
 };
 
 struct ResultSlot {
     const char *name;
     SlotLook look;
-    QRect geometry;      // in the result panel; a label's size follows its text
+    QRect geometry; // in the result panel; a label's size follows its text
     bool onPage = false; // laid on the page over the panel; the geometry is then in page coordinates
     const char *accessibleName = nullptr; // what the slot shows ("Тип", "Год выпуска"), for screen readers
 };
@@ -57,12 +57,12 @@ struct PositionGroup {
     // the page, and the frame is only drawn behind them.
     bool optionsOnPage = false;
     std::span<const Option> options;
-    int firstButton = 0;  // the number in the first option's name, "RadioButton<n>"
-    int firstImage = 0;   // the number in the first option picture's name, "Image<n>"
-    QPoint firstOption = {};// in the frame, or on the page
-    int columns = 1;      // options fill rows of this many, left to right
-    QSize pitch{0, 16};   // from one option to the next in a row, and from one row to the next
-    int slot = 0;         // index into MarkingPage::results
+    int firstButton = 0; // the number in the first option's name, "RadioButton<n>"
+    int firstImage = 0; // the number in the first option picture's name, "Image<n>"
+    QPoint firstOption = {}; // in the frame, or on the page
+    int columns = 1; // options fill rows of this many, left to right
+    QSize pitch {0, 16}; // from one option to the next in a row, and from one row to the next
+    int slot = 0; // index into MarkingPage::results
     const PlacedPicture *picture = nullptr; // a picture inside the frame (the symbol strip)
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int OptionHeight = 17;
 // A marking picture stands above its button, which is centred under it on its last row.
-constexpr QPoint PictureAboveButton{-16, -112};
-constexpr QSize MarkingPictureSize{49, 113};
+constexpr QPoint PictureAboveButton {-16, -112};
+constexpr QSize MarkingPictureSize {49, 113};
 
 QString text(const char *utf8)
 {
@@ -119,8 +119,10 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         const Option &option = group.options[i];
         const QPoint at = optionPosition(group, i);
         if (option.picture) {
-            addPicture(*option.picture, QStringLiteral("Image%1").arg(group.firstImage + i),
-                       QRect(at + PictureAboveButton, MarkingPictureSize), parent);
+            addPicture(*option.picture,
+                       QStringLiteral("Image%1").arg(group.firstImage + i),
+                       QRect(at + PictureAboveButton, MarkingPictureSize),
+                       parent);
         }
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
