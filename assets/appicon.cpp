@@ -67,10 +67,17 @@ QImage renderAppIcon(int size)
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Drawn once, at the design size, and averaged down from it to the smaller sizes, as
+// renderAppIcon() does: drawing every size anew would delay the first frame. The window system
+// takes sizes up to the design size only.
 QIcon appIcon()
 {
+    const QImage design = renderAppIcon(AppIcon::DesignSize);
     QIcon icon;
-    for (const int size : AppIcon::Sizes)
-        icon.addPixmap(QPixmap::fromImage(renderAppIcon(size)));
+    for (const int size : AppIcon::Sizes) {
+        if (size <= AppIcon::DesignSize)
+            icon.addPixmap(
+                QPixmap::fromImage(design.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
     return icon;
 }

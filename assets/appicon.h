@@ -22,5 +22,5 @@ void paintAppIcon(QPainter &painter);
 // painted sharp; smaller sizes are averaged down from the design size.
 QImage renderAppIcon(int size);
 
-// The icon in all its sizes, for the program's windows.
+// The icon in the sizes the program's windows give the window system.
 QIcon appIcon();
