@@ -39,12 +39,23 @@ quint32 envNumber(const char *name, quint32 fallback)
     return ok ? value : fallback;
 }
 
+// The offscreen platform says at every showing of the About window that it cannot raise a
+// window; thousands of those lines would bury the figures.
+QtMessageHandler standardHandler = nullptr;
+
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support raise()"))
+        standardHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(dropRaiseNotices);
     QApplication app(argc, argv);
     applyClassicLook(app);
 
