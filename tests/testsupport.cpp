@@ -14,8 +14,7 @@ void clickOption(QWidget *button)
 
 QRect colourBounds(const QImage &image, QRgb colour, QRect region)
 {
-    if (region.isEmpty())
-        region = image.rect();
+    region &= image.rect();
     QRect bounds;
     for (int y = region.top(); y <= region.bottom(); ++y) {
         for (int x = region.left(); x <= region.right(); ++x) {
@@ -24,4 +23,25 @@ QRect colourBounds(const QImage &image, QRgb colour, QRect region)
         }
     }
     return bounds;
+}
+
+QRect colourBounds(const QImage &image, QRgb colour)
+{
+    return colourBounds(image, colour, image.rect());
+}
+
+int colourCount(const QImage &image, QRgb colour, QRect region)
+{
+    region &= image.rect();
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+int colourCount(const QImage &image, QRgb colour)
+{
+    return colourCount(image, colour, image.rect());
 }

@@ -35,5 +35,11 @@ template<typename T> T *child(const QObject *root, const char *name)
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);
 
-// The bounding box of the pixels of `colour` inside `region` (the whole image when empty).
-QRect colourBounds(const QImage &image, QRgb colour, QRect region = {});
+// The bounding box of the pixels of `colour` inside `region`, or in the whole image; empty when
+// there is none.
+QRect colourBounds(const QImage &image, QRgb colour, QRect region);
+QRect colourBounds(const QImage &image, QRgb colour);
+
+// How many pixels of `colour` lie inside `region`, or in the whole image.
+int colourCount(const QImage &image, QRgb colour, QRect region);
+int colourCount(const QImage &image, QRgb colour);

@@ -11,23 +11,9 @@ namespace {
 
 const QString WebAddress = QString::fromLatin1(ProgramInfo::WebAddress);
 
-// The smallest rectangle holding every pixel of `colour` inside `area`; empty when there is none.
-QRect boundsOf(const QImage &image, QRgb colour, QRect area)
-{
-    QRect bounds;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
 bool rowHas(const QImage &image, int y, QRgb colour)
 {
-    return !boundsOf(image, colour, {0, y, image.width(), 1}).isEmpty();
+    return !colourBounds(image, colour, {0, y, image.width(), 1}).isEmpty();
 }
 
 struct BodyFound {
@@ -43,13 +29,13 @@ QList<BodyFound> findBodies(const QImage &image)
     int runStart = -1;
     for (int x = 0; x <= image.width(); ++x) {
         const bool black
-            = x < image.width() && !boundsOf(image, Palette::Black, {x, 0, 1, upperHalf.height()}).isEmpty();
+            = x < image.width() && !colourBounds(image, Palette::Black, {x, 0, 1, upperHalf.height()}).isEmpty();
         if (black && runStart < 0)
             runStart = x;
         if (!black && runStart >= 0) {
             const QRect columns(runStart, 0, x - runStart, image.height());
-            const QRect outline = boundsOf(image, Palette::Black, columns & upperHalf);
-            bodies.append({outline, boundsOf(image, Palette::Grey, columns).bottom()});
+            const QRect outline = colourBounds(image, Palette::Black, columns & upperHalf);
+            bodies.append({outline, colourBounds(image, Palette::Grey, columns).bottom()});
             runStart = -1;
         }
     }
@@ -120,16 +106,16 @@ void TestAboutPicture::bodiesShouldCarryTheirMarks()
                                 face.topLeft() + QPoint(quarter.width(), 0),
                                 face.topLeft() + QPoint(0, quarter.height()),
                                 face.topLeft() + QPoint(quarter.width(), quarter.height())}) {
-        const QRect sign = boundsOf(m_picture, Palette::White, {corner, quarter});
+        const QRect sign = colourBounds(m_picture, Palette::White, {corner, quarter});
         QVERIFY2(sign.height() >= 10, qPrintable(QStringLiteral("quarter at %1, %2").arg(corner.x()).arg(corner.y())));
     }
 
     // four dots: green and yellow above, white and red below
     const QRect four = bodies[1].outline;
-    const QRect green = boundsOf(m_picture, Palette::Green, four);
-    const QRect yellow = boundsOf(m_picture, Palette::Yellow, four);
-    const QRect white = boundsOf(m_picture, Palette::White, four);
-    const QRect red = boundsOf(m_picture, Palette::Red, four);
+    const QRect green = colourBounds(m_picture, Palette::Green, four);
+    const QRect yellow = colourBounds(m_picture, Palette::Yellow, four);
+    const QRect white = colourBounds(m_picture, Palette::White, four);
+    const QRect red = colourBounds(m_picture, Palette::Red, four);
     for (const QRect &dot : {green, yellow, white, red})
         QVERIFY(dot.width() >= 5 && dot.width() == dot.height());
     QVERIFY(green.bottom() < white.top() && yellow.bottom() < red.top());
@@ -137,8 +123,8 @@ void TestAboutPicture::bodiesShouldCarryTheirMarks()
 
     // a grey dot on the face under a green ellipse on the top
     const QRect two = bodies[2].outline;
-    const QRect dot = boundsOf(m_picture, Palette::Grey, two.adjusted(0, 0, 0, -1));
-    const QRect top = boundsOf(m_picture, Palette::Green, two);
+    const QRect dot = colourBounds(m_picture, Palette::Grey, two.adjusted(0, 0, 0, -1));
+    const QRect top = colourBounds(m_picture, Palette::Green, two);
     QVERIFY(!dot.isEmpty() && !top.isEmpty());
     QVERIFY(top.bottom() < dot.top());
     QVERIFY(top.width() > 2 * top.height());
@@ -167,23 +153,23 @@ void TestAboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
     QVERIFY(titleTop > findBodies(m_picture).first().leadsEnd);
 
     const QRect title
-        = boundsOf(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
+        = colourBounds(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
     QVERIFY(title.width() > m_picture.width() / 2);
     QVERIFY(qAbs(title.center().x() - m_picture.width() / 2) <= 10);
     QVERIFY(title.left() > 5 && title.right() < m_picture.width() - 6);
 
     // one unbroken wavy line: navy in every column it spans, and more than a pen's width high
     const QRect flourish
-        = boundsOf(m_picture, Palette::Navy, {0, flourishTop, m_picture.width(), flourishBottom - flourishTop + 1});
+        = colourBounds(m_picture, Palette::Navy, {0, flourishTop, m_picture.width(), flourishBottom - flourishTop + 1});
     QVERIFY(flourish.height() > 4 && flourish.height() < 20);
     QVERIFY(flourish.width() > title.width() / 2);
     for (int x = flourish.left(); x <= flourish.right(); ++x)
-        QVERIFY(!boundsOf(m_picture, Palette::Navy, {x, flourish.top(), 1, flourish.height()}).isEmpty());
+        QVERIFY(!colourBounds(m_picture, Palette::Navy, {x, flourish.top(), 1, flourish.height()}).isEmpty());
 }
 
 void TestAboutPicture::addressShouldBeDarkRedAtTheBottomRight()
 {
-    const QRect address = boundsOf(m_picture, Palette::DarkRed, m_picture.rect());
+    const QRect address = colourBounds(m_picture, Palette::DarkRed, m_picture.rect());
     QVERIFY(!address.isEmpty());
     QVERIFY(address.left() > m_picture.width() / 3);
     QVERIFY(address.top() > m_picture.height() * 3 / 4);

@@ -34,16 +34,6 @@ QImage roundButton(QRadioButton &button, QStyle::State state)
     return image;
 }
 
-int countPixels(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 QImage etchedFrame(const QStyle &style, const QSize &size)
 {
     QStyleOptionFrame option;
@@ -107,7 +97,7 @@ void tst_ClassicLook::shouldDrawRoundButtonsPixelExact()
     if (dot != well) {
         const QRect inside(3, 3, 6, 6);
         QCOMPARE(colourBounds(image, dot, inside), QRect(4, 4, 4, 4));
-        QCOMPARE(countPixels(image.copy(inside), dot), 12);
+        QCOMPARE(colourCount(image.copy(inside), dot), 12);
     }
 }
 

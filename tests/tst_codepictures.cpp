@@ -11,13 +11,10 @@ namespace {
 
 const Picture bareBody {{45, 115}, Body::Standard, {1, 1}};
 
-// The number of `colour` pixels in one row of a region.
-int runLength(const QImage &image, QRgb colour, int y, int left, int right)
+// The pixels of row y from column left to column right.
+QRect rowFrom(int y, int left, int right)
 {
-    int n = 0;
-    for (int x = left; x <= right; ++x)
-        n += image.pixel(x, y) == colour;
-    return n;
+    return QRect(QPoint(left, y), QPoint(right, y));
 }
 
 bool onlyColours(const QImage &image, std::initializer_list<QRgb> allowed)
@@ -55,11 +52,11 @@ void tst_CodePictures::shouldDrawBodyToItsMeasures()
     using namespace Palette;
     // dome: rows 1 to 10, as wide as the body at its base, about 12 wide at its top row
     QCOMPARE(colourBounds(image, Black, {0, 0, 45, 11}), QRect(1, 1, 42, 10));
-    QVERIFY(qAbs(runLength(image, Black, 1, 0, 44) - 12) <= 1);
+    QVERIFY(qAbs(colourCount(image, Black, rowFrom(1, 0, 44)) - 12) <= 1);
     // face: rows 11 to 55, brown 37 wide between black edges of 3 and 2 pixels
     QCOMPARE(colourBounds(image, Brown), QRect(4, 11, 37, 45));
-    QCOMPARE(runLength(image, Black, 30, 0, 3), 3);
-    QCOMPARE(runLength(image, Black, 30, 41, 44), 2);
+    QCOMPARE(colourCount(image, Black, rowFrom(30, 0, 3)), 3);
+    QCOMPARE(colourCount(image, Black, rowFrom(30, 41, 44)), 2);
     // three grey leads 4 wide and 55 long, 6, 19 and 32 pixels from the body's left edge
     QCOMPARE(colourBounds(image, Grey), QRect(7, 56, 30, 55));
     for (const int x : {6, 19, 32})
@@ -158,8 +155,10 @@ void tst_CodePictures::shouldDrawFourDottedCellsOnTheFace()
         const QRect cell = colourBounds(image, Palette::White, quarter);
         QCOMPARE(cell.size(), QSize(14, 18));
         // dotted: about every other pixel of the outline is white, the inside is not
-        QVERIFY(qAbs(runLength(image, Palette::White, cell.top(), cell.left(), cell.right()) - cell.width() / 2) <= 1);
-        QCOMPARE(runLength(image, Palette::White, cell.center().y(), cell.left() + 1, cell.right() - 1), 0);
+        QVERIFY(
+            qAbs(colourCount(image, Palette::White, rowFrom(cell.top(), cell.left(), cell.right())) - cell.width() / 2)
+            <= 1);
+        QCOMPARE(colourCount(image, Palette::White, rowFrom(cell.center().y(), cell.left() + 1, cell.right() - 1)), 0);
         cells.append(cell);
     }
     QCOMPARE(cells[1].left() - cells[0].right() - 1, 4);
@@ -191,7 +190,7 @@ void tst_CodePictures::shouldPointEachTagAtItsCell()
     // ones with more red than the line and the arrowhead have
     QRect tag;
     for (int y = searchArea.top(); y <= searchArea.bottom(); ++y) {
-        if (runLength(image, Palette::Red, y, searchArea.left(), searchArea.right()) >= 10)
+        if (colourCount(image, Palette::Red, rowFrom(y, searchArea.left(), searchArea.right())) >= 10)
             tag |= colourBounds(image, Palette::Red, {searchArea.left(), y, searchArea.width(), 1});
     }
     QCOMPARE(tag.size(), QSize(16, 21));

@@ -12,24 +12,6 @@ namespace {
 
 constexpr int Slack = 1; // pixels a measured size or place may differ from the described one
 
-// The bounding box of the pixels of `colour` inside `area`.
-QRect boundsOf(const QImage &image, QRgb colour, const QRect &area)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
-QRect boundsOf(const QImage &image, QRgb colour)
-{
-    return boundsOf(image, colour, image.rect());
-}
-
 // Centres in doubled pixels, so that the centre of an even-sized box stays exact.
 QPoint doubledCentre(const QRect &r)
 {
@@ -43,7 +25,7 @@ bool near(int measured, int described, int slack = Slack)
 
 QRect face(const QImage &image)
 {
-    return boundsOf(image, Palette::Brown);
+    return colourBounds(image, Palette::Brown);
 }
 
 // The black dome: the black in the dozen rows above the face, no wider than the body
@@ -51,7 +33,7 @@ QRect face(const QImage &image)
 QRect dome(const QImage &image)
 {
     const QRect f = face(image);
-    return boundsOf(image, Palette::Black, QRect(f.left() - 3, f.top() - 12, f.width() + 5, 12));
+    return colourBounds(image, Palette::Black, QRect(f.left() - 3, f.top() - 12, f.width() + 5, 12));
 }
 
 // Of the face's four quarters, the one on `side` (left or right) and `half` (upper or lower).
@@ -92,18 +74,18 @@ void TestColourPictures::fourDotsFillTheFaceInTwoPairs()
     const QRect f = face(image);
     QCOMPARE(f.size(), QSize(37, 45));
 
-    const QRect upperLeft = boundsOf(image, Palette::Yellow, quarter(f, Qt::AlignLeft, Qt::AlignTop));
-    const QRect upperRight = boundsOf(image, Palette::Green, quarter(f, Qt::AlignRight, Qt::AlignTop));
-    const QRect lowerLeft = boundsOf(image, Palette::Cyan, quarter(f, Qt::AlignLeft, Qt::AlignBottom));
-    const QRect lowerRight = boundsOf(image, Palette::Yellow, quarter(f, Qt::AlignRight, Qt::AlignBottom));
+    const QRect upperLeft = colourBounds(image, Palette::Yellow, quarter(f, Qt::AlignLeft, Qt::AlignTop));
+    const QRect upperRight = colourBounds(image, Palette::Green, quarter(f, Qt::AlignRight, Qt::AlignTop));
+    const QRect lowerLeft = colourBounds(image, Palette::Cyan, quarter(f, Qt::AlignLeft, Qt::AlignBottom));
+    const QRect lowerRight = colourBounds(image, Palette::Yellow, quarter(f, Qt::AlignRight, Qt::AlignBottom));
     for (const QRect &dot : {upperLeft, upperRight, lowerLeft, lowerRight}) {
         QVERIFY2(dot.width() >= 13 - Slack && dot.width() <= 14 + Slack, qPrintable(QString::number(dot.width())));
         QVERIFY2(dot.height() >= 13 - Slack && dot.height() <= 14 + Slack, qPrintable(QString::number(dot.height())));
     }
     // the only yellow on the face is these two dots, and nothing is cyan or green but its dot
-    QCOMPARE(boundsOf(image, Palette::Yellow), upperLeft | lowerRight);
-    QCOMPARE(boundsOf(image, Palette::Green), upperRight);
-    QCOMPARE(boundsOf(image, Palette::Cyan), lowerLeft);
+    QCOMPARE(colourBounds(image, Palette::Yellow), upperLeft | lowerRight);
+    QCOMPARE(colourBounds(image, Palette::Green), upperRight);
+    QCOMPARE(colourBounds(image, Palette::Cyan), lowerLeft);
 
     // a grid: centres about 20 apart side by side and 22 one above the other
     const QPoint ul = doubledCentre(upperLeft), ur = doubledCentre(upperRight);
@@ -123,13 +105,13 @@ void TestColourPictures::twoDotMarksSitOnFaceAndTop()
     const QRect f = face(image);
     const QRect top = dome(image);
 
-    const QRect dot = boundsOf(image, Palette::Yellow);
+    const QRect dot = colourBounds(image, Palette::Yellow);
     QVERIFY2(near(dot.width(), 21) && near(dot.height(), 21),
              qPrintable(QStringLiteral("%1 x %2").arg(dot.width()).arg(dot.height())));
     QVERIFY(near(doubledCentre(dot).x(), doubledCentre(f).x(), 2 * Slack));
     QVERIFY(near(doubledCentre(dot).y(), doubledCentre(f).y(), 2 * Slack));
 
-    const QRect mark = boundsOf(image, Palette::Green);
+    const QRect mark = colourBounds(image, Palette::Green);
     QVERIFY2(near(mark.width(), 21) && near(mark.height(), 6),
              qPrintable(QStringLiteral("%1 x %2").arg(mark.width()).arg(mark.height())));
     QVERIFY(near(doubledCentre(mark).x(), doubledCentre(top).x(), 2 * Slack));
@@ -183,7 +165,7 @@ void TestColourPictures::tagPointsAtItsMark()
 
     // the tag's top row: the run of 16 red pixels on that side
     const QRect half = left ? QRect(0, top, middle, 1) : QRect(middle, top, image.width() - middle, 1);
-    const QRect topRow = boundsOf(image, Palette::Red, half);
+    const QRect topRow = colourBounds(image, Palette::Red, half);
     QCOMPARE(topRow.width(), 16);
     const QRect box(topRow.topLeft(), QSize(16, 21));
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -192,7 +174,7 @@ void TestColourPictures::tagPointsAtItsMark()
         QVERIFY(top == 0 || image.pixel(x, top - 1) != Palette::Red);
         QVERIFY(image.pixel(x, box.bottom() + 1) != Palette::Red);
     }
-    const QRect digit = boundsOf(image, Palette::Black, box);
+    const QRect digit = colourBounds(image, Palette::Black, box);
     QVERIFY2(near(digit.height(), 12), qPrintable(QString::number(digit.height())));
     QVERIFY(near(doubledCentre(digit).x(), doubledCentre(box).x(), 2 * Slack));
 
@@ -204,7 +186,7 @@ void TestColourPictures::tagPointsAtItsMark()
             = quarter(f, left ? Qt::AlignLeft : Qt::AlignRight, markPlace == "upper" ? Qt::AlignTop : Qt::AlignBottom);
     else if (markPlace == "top")
         markArea = QRect(0, 0, image.width(), f.top());
-    const QRect mark = boundsOf(image, markColour, markArea);
+    const QRect mark = colourBounds(image, markColour, markArea);
     QVERIFY(!mark.isEmpty());
     const bool above = box.bottom() < mark.top();
 
@@ -238,7 +220,7 @@ void TestColourPictures::leadLettersStandUnderTheLeads()
 {
     QFETCH(QByteArray, picture);
     const QImage image = renderPicture(*pictureNamed(picture));
-    const QRect leads = boundsOf(image, Palette::Grey);
+    const QRect leads = colourBounds(image, Palette::Grey);
     QVERIFY(!leads.isEmpty());
     const QRect below(0, leads.bottom() + 1, image.width(), image.height() - leads.bottom() - 1);
 
@@ -252,7 +234,7 @@ void TestColourPictures::leadLettersStandUnderTheLeads()
             else
                 leadColumns.last().setRight(x);
         }
-        const QRect column = boundsOf(image, Palette::Black, QRect(x, below.top(), 1, below.height()));
+        const QRect column = colourBounds(image, Palette::Black, QRect(x, below.top(), 1, below.height()));
         if (column.isEmpty())
             continue;
         if (letters.isEmpty() || letters.last().right() < x - 1)

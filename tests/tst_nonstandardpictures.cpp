@@ -158,31 +158,12 @@ QList<QRect> blobs(const QImage &image, const QRect &area, QRgb colour)
     return found;
 }
 
-int inkInRow(const QImage &image, const QRect &box, int y, QRgb colour)
-{
-    int n = 0;
-    for (int x = box.left(); x <= box.right(); ++x)
-        n += image.pixel(x, y) == colour;
-    return n;
-}
-
-int inkInColumn(const QImage &image, const QRect &box, int x, QRgb colour)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        n += image.pixel(x, y) == colour;
-    return n;
-}
-
 bool hasOutline(const QImage &image, const QRect &box, QRgb colour, Outline outline)
 {
-    int ink = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        ink += inkInRow(image, box, y, colour);
-    const double fill = double(ink) / (box.width() * box.height());
-    const int topRow = inkInRow(image, box, box.top(), colour);
-    const int bottomRow = inkInRow(image, box, box.bottom(), colour);
-    const int middleRow = inkInRow(image, box, box.center().y(), colour);
+    const double fill = double(colourCount(image, colour, box)) / (box.width() * box.height());
+    const int topRow = colourCount(image, colour, {box.left(), box.top(), box.width(), 1});
+    const int bottomRow = colourCount(image, colour, {box.left(), box.bottom(), box.width(), 1});
+    const int middleRow = colourCount(image, colour, {box.left(), box.center().y(), box.width(), 1});
     switch (outline) {
     case AnyOutline:
         return true;
@@ -196,7 +177,7 @@ bool hasOutline(const QImage &image, const QRect &box, QRgb colour, Outline outl
         return fill > 0.4 && fill < 0.65 && topRow <= 3 && bottomRow <= 3 && middleRow >= box.width() - 1;
     case CornerUpperLeft:
         return fill > 0.4 && fill < 0.65 && topRow == box.width()
-            && inkInColumn(image, box, box.left(), colour) == box.height() && bottomRow <= 2;
+            && colourCount(image, colour, {box.left(), box.top(), 1, box.height()}) == box.height() && bottomRow <= 2;
     }
     return false;
 }
