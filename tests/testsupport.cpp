@@ -3,6 +3,21 @@
 
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabWidget>
+
+QWidget *showPage(QWidget *mainWindow, const char *name)
+{
+    auto *pages = child<QTabWidget>(mainWindow, "PageControl1");
+    QWidget *page = child<QWidget>(mainWindow, name);
+    if (!pages || !page)
+        return nullptr;
+    pages->setCurrentWidget(page);
+    mainWindow->show();
+    mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(mainWindow))
+        return nullptr;
+    return page;
+}
 
 void clickOption(QWidget *button)
 {

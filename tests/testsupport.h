@@ -32,6 +32,10 @@ template<typename T> T *child(const QObject *root, const char *name)
     Type *var = child<Type>(root, name); \
     QVERIFY2(var, name)
 
+// Brings the named page of the main window to the front, as a person does before choosing, and
+// returns it once the window is shown and active; null when either is missing.
+QWidget *showPage(QWidget *mainWindow, const char *name);
+
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);
 

@@ -166,8 +166,6 @@ private slots:
     void colourToolTipsShowTheColour();
 
 private:
-    QWidget *showPage(const char *name);
-
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
@@ -179,22 +177,6 @@ void TestColourPages::init()
 void TestColourPages::cleanup()
 {
     m_windows.reset();
-}
-
-// Brings the page to the front of the shown main window, as the user does before choosing.
-QWidget *TestColourPages::showPage(const char *name)
-{
-    TForm1 &window = m_windows->form1;
-    auto *pages = child<QTabWidget>(&window, "PageControl1");
-    QWidget *page = child<QWidget>(&window, name);
-    if (!pages || !page)
-        return nullptr;
-    pages->setCurrentWidget(page);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        return nullptr;
-    return page;
 }
 
 void TestColourPages::choicesFillTheirOwnSlots_data()
@@ -235,7 +217,7 @@ void TestColourPages::choicesFillTheirOwnSlots()
     QFETCH(QByteArray, page);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, expected);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
 
     QMap<QString, QRadioButton *> lastInGroup;
@@ -266,7 +248,7 @@ void TestColourPages::choicesFillTheirOwnSlots()
 // write lands in the month slot (right) and the year slot (left) of the second line.
 void TestColourPages::monthAndYearAreNotSwapped()
 {
-    QWidget *sheet = showPage("TabSheet2");
+    QWidget *sheet = showPage(&m_windows->form1, "TabSheet2");
     QVERIFY(sheet);
     CHILD(monthFrame, QGroupBox, sheet, "GroupBox6");
     CHILD(yearFrame, QGroupBox, sheet, "GroupBox7");
@@ -307,7 +289,7 @@ void TestColourPages::typeOptionsAreThePageGroup()
     QFETCH(QByteArray, typeFrame);
     QFETCH(QStringList, frames);
     QFETCH(int, typeCount);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     CHILD(frame, QGroupBox, sheet, typeFrame.constData());
     QCOMPARE(frame->title(), QStringLiteral("1 (Тип)"));
@@ -363,7 +345,7 @@ void TestColourPages::arrowKeysChooseLikeClicks()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, group);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     QWidget *parent = group == page ? sheet : child<QWidget>(sheet, group.constData());
     QVERIFY(parent);
@@ -406,7 +388,7 @@ void TestColourPages::choiceLeavesOtherPagesUntouched()
 {
     QList<QWidget *> pages;
     for (const MarkingPage *page : Catalogue::pages()) {
-        QWidget *sheet = showPage(page->name);
+        QWidget *sheet = showPage(&m_windows->form1, page->name);
         QVERIFY(sheet);
         pages.append(sheet);
         // the first option of every group, so that every slot shows something
@@ -425,7 +407,7 @@ void TestColourPages::choiceLeavesOtherPagesUntouched()
         QList<QMap<QString, QString>> before;
         for (QWidget *sheet : std::as_const(pages))
             before.append(slotTexts(sheet));
-        QWidget *sheet = showPage(colourPage);
+        QWidget *sheet = showPage(&m_windows->form1, colourPage);
         QVERIFY(sheet);
         for (QRadioButton *button : sheet->findChildren<QRadioButton *>())
             clickOption(button);
@@ -449,7 +431,7 @@ void TestColourPages::captionsShowWhole_data()
 void TestColourPages::captionsShowWhole()
 {
     QFETCH(QByteArray, page);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     QStringList cut;
     for (QRadioButton *button : sheet->findChildren<QRadioButton *>()) {
@@ -477,7 +459,7 @@ void TestColourPages::slotsShowEveryResultWhole_data()
 void TestColourPages::slotsShowEveryResultWhole()
 {
     QFETCH(QByteArray, page);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     QGroupBox *panel = frameTitled(sheet, QStringLiteral("Результат"));
     QVERIFY(panel);
@@ -526,7 +508,7 @@ void TestColourPages::groupLetterFollowsTypeOnItsLine()
     QFETCH(QByteArray, typeSlot);
     QFETCH(QByteArray, groupSlot);
     QFETCH(QString, longestType);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     CHILD(type, QWidget, sheet, typeSlot.constData());
     CHILD(group, QWidget, sheet, groupSlot.constData());
@@ -561,7 +543,7 @@ void TestColourPages::diagramsAreShown()
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, image);
     QFETCH(const Picture *, picture);
-    QWidget *sheet = showPage(page.constData());
+    QWidget *sheet = showPage(&m_windows->form1, page.constData());
     QVERIFY(sheet);
     CHILD(diagram, PictureWidget, sheet, image.constData());
     QCOMPARE(diagram->geometry(), QRect(0, 0, 121, 161));
@@ -582,7 +564,7 @@ void TestColourPages::colourToolTipsShowTheColour()
     QMap<QString, QString> nameOfCaption;
     QMap<QString, QRgb> swatchOfCaption;
     for (const char *page : {"TabSheet2", "TabSheet3"}) {
-        QWidget *sheet = showPage(page);
+        QWidget *sheet = showPage(&m_windows->form1, page);
         QVERIFY(sheet);
         for (QRadioButton *button : sheet->findChildren<QRadioButton *>()) {
             const QString caption = button->text();

@@ -74,7 +74,6 @@ private slots:
 
 private:
     // Brings the page to the front of the shown main window.
-    QWidget *showPage(const char *name);
 
     ProgramWindows *m_windows = nullptr;
 };
@@ -92,20 +91,10 @@ void TestNonStandardPages::cleanup()
     m_windows = nullptr;
 }
 
-QWidget *TestNonStandardPages::showPage(const char *name)
-{
-    auto *pages = m_windows->form1.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    auto *page = m_windows->form1.findChild<QWidget *>(QLatin1String(name));
-    if (!pages || !page)
-        return nullptr;
-    pages->setCurrentWidget(page);
-    return page->isVisible() ? page : nullptr;
-}
-
 void TestNonStandardPages::startsWithNothingChosen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
-        QWidget *page = showPage(names->page);
+        QWidget *page = showPage(&m_windows->form1, names->page);
         QVERIFY2(page, names->page);
         CHILD(slot, QLineEdit, page, names->slot);
         QCOMPARE(slot->text(), QString());
@@ -117,7 +106,7 @@ void TestNonStandardPages::startsWithNothingChosen()
 void TestNonStandardPages::eachPageIsOneGroupOfEighteen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
-        QWidget *page = showPage(names->page);
+        QWidget *page = showPage(&m_windows->form1, names->page);
         QVERIFY2(page, names->page);
         for (const int option : {1, 18, 9, 10, 14, 5}) {
             auto *button = page->findChild<QRadioButton *>(buttonName(*names, option));
@@ -159,7 +148,7 @@ void TestNonStandardPages::clickingAnOptionShowsItsType()
     QFETCH(QList<int>, options);
     QFETCH(QStringList, types);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(names.page);
+    QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
 
@@ -202,7 +191,7 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
     QFETCH(QList<int>, reached);
     QFETCH(QStringList, types);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(names.page);
+    QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *first = sheet->findChild<QRadioButton *>(buttonName(names, start));
@@ -220,14 +209,14 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
 
 void TestNonStandardPages::pagesKeepTheirOwnSlot()
 {
-    QWidget *page1 = showPage(nonStandard1.page);
+    QWidget *page1 = showPage(&m_windows->form1, nonStandard1.page);
     QVERIFY(page1);
     CHILD(slot1, QLineEdit, page1, nonStandard1.slot);
     CHILD(button1, QRadioButton, page1, "RadioButton127"); // option 7
     clickOption(button1);
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
 
-    QWidget *page2 = showPage(nonStandard2.page);
+    QWidget *page2 = showPage(&m_windows->form1, nonStandard2.page);
     QVERIFY(page2);
     CHILD(slot2, QLineEdit, page2, nonStandard2.slot);
     QCOMPARE(slot2->text(), QString());
@@ -236,7 +225,7 @@ void TestNonStandardPages::pagesKeepTheirOwnSlot()
     clickOption(button2);
     QCOMPARE(slot2->text(), QStringLiteral("КТ382"));
 
-    QVERIFY(showPage(nonStandard1.page));
+    QVERIFY(showPage(&m_windows->form1, nonStandard1.page));
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
     QCOMPARE(checkedOptions(page1, nonStandard1), QList<int> {7});
     QCOMPARE(checkedOptions(page2, nonStandard2), QList<int> {7});
@@ -257,7 +246,7 @@ void TestNonStandardPages::clickingAPictureChecksNothing()
     QFETCH(QString, page);
     QFETCH(int, option);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(names.page);
+    QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *picture = sheet->findChild<QWidget *>(imageName(names, option));
@@ -292,7 +281,7 @@ void TestNonStandardPages::buttonsLieOnTopOfTheirPictures()
 {
     QFETCH(QString, page);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(names.page);
+    QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     for (int option = 1; option <= 18; ++option) {
         auto *button = sheet->findChild<QRadioButton *>(buttonName(names, option));
@@ -322,7 +311,7 @@ void TestNonStandardPages::typeSlotShowsOverItsPanel()
     QFETCH(QString, page);
     QFETCH(QString, panel);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(names.page);
+    QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *frame = sheet->findChild<QGroupBox *>(panel);
