@@ -221,11 +221,22 @@ void paintTurnedBody(QPainter &painter)
         Palette::Brown);
 }
 
+// Where a tag stands relative to the mark it names.
+bool standsLeft(const Tag &tag)
+{
+    return tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
+}
+
+bool standsAbove(const Tag &tag)
+{
+    return tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;
+}
+
 // The tag's box, placed so that the line from its inner corner reaches `target` at 45 degrees.
 QRect tagBox(const Tag &tag, QPoint target)
 {
-    const bool left = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
-    const bool above = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;
+    const bool left = standsLeft(tag);
+    const bool above = standsAbove(tag);
     const int innerY = above ? tag.top + TagSize.height() - 1 : tag.top;
     const int steps = std::abs(target.y() - innerY);
     const int innerX = left ? target.x() - steps : target.x() + steps;
@@ -244,8 +255,8 @@ void paintTag(QPainter &painter, const Tag &tag, QPoint target)
                QStringView(&tag.digit, 1),
                Palette::Black);
 
-    const bool left = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::BottomLeftCorner;
-    const bool above = tag.corner == Qt::TopLeftCorner || tag.corner == Qt::TopRightCorner;
+    const bool left = standsLeft(tag);
+    const bool above = standsAbove(tag);
     const QPoint step(left ? 1 : -1, above ? 1 : -1);
     const QPoint inner(left ? box.right() : box.left(), above ? box.bottom() : box.top());
     for (QPoint p = inner + step; p != target + step; p += step)
