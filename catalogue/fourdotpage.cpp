@@ -106,8 +106,8 @@ const PositionGroup groups[] = {
 const ResultSlot results[] = {
     {"Label3", SlotLook::Edit, {16, 192, 46, 17}, true, "Тип"},
     {"Label4", SlotLook::Label, {54, 19, 0, 0}, false, "Группа"},
-    {"Label6", SlotLook::Label, {8, 40, 0, 0}, false, "Месяц выпуска"},
-    {"Label5", SlotLook::Label, {43, 40, 0, 0}, false, "Год выпуска"},
+    {"Label6", SlotLook::Label, {8, 40, 0, 0}, false, "Год выпуска"},
+    {"Label5", SlotLook::Label, {43, 40, 0, 0}, false, "Месяц выпуска"},
 };
 
 } // namespace
