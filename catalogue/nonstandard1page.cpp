@@ -32,8 +32,8 @@ const Option options[] = {
 // No frame: the eighteen options lie on the page and form its one group.
 const PositionGroup groups[] = {
     {.options = options,
-     .firstButton = 121,
-     .firstImage = 5,
+     .firstButton = 121, // RadioButton121–RadioButton138
+     .firstImage = 5, // Image5–Image22
      .firstOption = {16, 112},
      .columns = 9,
      .pitch = {48, 136}},

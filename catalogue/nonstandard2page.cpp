@@ -34,8 +34,8 @@ const Option options[] = {
 // No frame: the eighteen options lie on the page and form its one group.
 const PositionGroup groups[] = {
     {.options = options,
-     .firstButton = 139,
-     .firstImage = 23,
+     .firstButton = 139, // RadioButton139–RadioButton156
+     .firstImage = 23, // Image23–Image40
      .firstOption = {16, 112},
      .columns = 9,
      .pitch = {48, 136}},

@@ -50,14 +50,14 @@ const PositionGroup groups[] = {
      .frameGeometry = {136, 8, 81, 201},
      .optionsOnPage = true,
      .options = typeOptions,
-     .firstButton = 1,
+     .firstButton = 1, // RadioButton1–RadioButton11
      .firstOption = {144, 24},
      .slot = TypeSlot},
     {.frame = "GroupBox3",
      .title = "2 (Группа)",
      .frameGeometry = {216, 8, 89, 201},
      .options = groupOptions,
-     .firstButton = 12,
+     .firstButton = 12, // RadioButton12–RadioButton22
      .firstOption = {8, 16},
      .slot = GroupSlot},
 };
