@@ -40,7 +40,13 @@ const PositionGroup groups[] = {
 };
 
 // Laid on the page where (8, 16) inside the panel would be, and on top of the panel.
-const ResultSlot results[] = {{"Label12", SlotLook::Edit, {200, 296, 65, 21}, true, "Тип"}};
+const ResultSlot results[] = {
+    {.name = "Label12",
+     .look = SlotLook::Edit,
+     .geometry = {200, 296, 65, 21},
+     .onPage = true,
+     .accessibleName = "Тип"},
+};
 
 } // namespace
 

@@ -41,7 +41,9 @@ const PositionGroup groups[] = {
      .pitch = {48, 136}},
 };
 
-const ResultSlot results[] = {{"Label13", SlotLook::Edit, {8, 16, 65, 21}, false, "Тип"}};
+const ResultSlot results[] = {
+    {.name = "Label13", .look = SlotLook::Edit, .geometry = {8, 16, 65, 21}, .accessibleName = "Тип"},
+};
 
 } // namespace
 
