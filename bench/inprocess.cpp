@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person waits for once the program runs, and what building its windows costs.
 // Run with -median N for the median of N measurements; -callgrind counts instructions.

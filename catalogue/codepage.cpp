@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Кодовая": four signs in the quarters of the face — a symbol for the type, a Cyrillic letter
 // for the group, a Latin letter for the year and a digit or Latin letter for the month.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Цветовая (4 точки)": four dots in the quarters of the face — upper left the type, upper right
 // the group, lower left the month and lower right the year (month before year, unlike the code).

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Нестандартная 1": eighteen marked bodies; the person picks the one that looks like the part.
 #include "catalogue.h"

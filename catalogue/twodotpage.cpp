@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Цветовая (2 точки)": a dot on the face gives the type, a mark on the top end the group.
 // This marking carries no date.

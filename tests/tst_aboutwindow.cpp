@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks go through the window system layer, as a person's do, so that a modal window blocks them.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads on every page, through Qt's accessibility interfaces, which the
 // AT-SPI bridge serves: every option has a name of its own, a caption-less option is described

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two colour pages, "Цветовая (4 точки)" and "Цветовая (2 точки)", driven in the real main
 // window with clicks and arrow keys.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The position diagrams of the two colour pages, rendered and measured pixel by pixel.
 #include "testsupport.h"

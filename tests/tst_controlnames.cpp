@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A search for a control's name in catalogue/ finds it: the names the page tables write out, and
 // the buttons and pictures a group numbers on from its first, whose range stands beside it in a

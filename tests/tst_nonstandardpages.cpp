@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two non-standard pages: eighteen pictures with a round button under each, all eighteen
 // buttons one group, the chosen one's type in the page's one slot.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 36 marked bodies of the non-standard pages, measured on the pictures the pages show: each
 // mark has its colour, size, place and outline, on the part of the body it belongs to, and a part

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The checker and the soak on a small page made for the test, wired right or sabotaged.
 #include "markingpage.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A random walk of clicks and keys over the program's windows, held to the selection rule after
 // every event. MORVANE_SOAK_SEED replays the random-seed walk, MORVANE_SOAK_EVENTS lengthens
