@@ -6,7 +6,7 @@
 
 #include <span>
 
-// The five marking pages, in tab order; each is described in its own *page.cpp file.
+// The marking pages, in tab order; each is described in its own *page.cpp file, and pages() lists them.
 namespace Catalogue {
 extern const MarkingPage codePage;
 extern const MarkingPage fourDotPage;
