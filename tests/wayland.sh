@@ -14,7 +14,7 @@ background='#204060'
 
 fail() {
     echo "FAIL: $*"
-    [ -s "$XDG_RUNTIME_DIR/app.log" ] && sed 's/^/  program: /' "$XDG_RUNTIME_DIR/app.log"
+    [ -s "$XDG_RUNTIME_DIR/app.log" ] && sed 's/^/  program: /' "$XDG_RUNTIME_DIR/app.log" && echo
     exit 1
 }
 
@@ -150,7 +150,7 @@ grep -q "Protocol error" "$XDG_RUNTIME_DIR/app.log" && fail "the compositor repo
 # XWayland: weston starts it for the first X client, on the display it names in its log
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/weston.log" | head -n 1)
 [ -n "$xwayland" ] || fail "weston runs no XWayland"
-WAYLAND_DISPLAY=$socket DISPLAY=$xwayland "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
+env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket DISPLAY=$xwayland "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
 pid=$!
 poll 15 sh -c "DISPLAY=$xwayland xdotool search --onlyvisible --pid $pid --name '^Morvane v1.0\$'" \
     || fail "with Wayland and XWayland both there, the program did not open its window on X"
