@@ -3,11 +3,14 @@
 
 #include "appicon.h"
 #include "classiclook.h"
+#include "commandline.h"
 
 #include <QApplication>
 
 int runMorvane(int &argc, char **argv)
 {
+    if (const std::optional<int> status = handleCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     applyClassicLook(app);
     app.setWindowIcon(appIcon());
