@@ -66,12 +66,12 @@ shown() {
         | convert png:- -fill "$background" -draw "rectangle $((screen_w - 32)),$((screen_h - 32)) $screen_w $screen_h" \
             -format '%@' info:
 }
-settled() { # settled: the windows' box, once two looks a moment apart agree
+settled() { # settled: the windows' box, once two looks a moment apart agree (a look can fail on a busy machine)
     before=$(shown)
-    while sleep 0.3; now=$(shown); [ "$now" != "$before" ]; do before=$now; done
+    while sleep 0.3; now=$(shown); [ -z "$now" ] || [ "$now" != "$before" ]; do before=$now; done
     echo "$now"
 }
-shows_other_than() { [ "$(shown)" != "$1" ]; } # shows_other_than BOX
+shows_other_than() { now=$(shown); [ -n "$now" ] && [ "$now" != "$1" ]; } # shows_other_than BOX
 
 # weston's X11 backend moves its pointer by how far the X pointer moved, from wherever it was:
 # pushed into a corner first, it lands where it is sent.
@@ -79,11 +79,6 @@ park() { xdotool mousemove 0 0 mousemove $((screen_w - 1)) $((screen_h - 1)); }
 click() { # click X Y
     xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) mousemove 0 0 mousemove "$1" "$2" click 1
     park
-# weston's background fills the screen before any window stands on it
-background_shown() {
-    [ "$(import -window root png:- | convert png:- -format '%[hex:p{1,1}]%[hex:p{1022,1}]' info:)" = "${background#\#}${background#\#}" ]
-}
-poll 10 background_shown || fail "weston shows no background"
 }
 park
 # weston's background fills the screen before any window stands on it
