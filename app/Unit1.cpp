@@ -6,7 +6,9 @@
 #include "catalogue.h"
 #include "pagebuilder.h"
 #include "programinfo.h"
+#include "searchwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -36,12 +38,12 @@ TForm1::TForm1(QWidget *parent)
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(16, 0, 489, 385);
 
-    auto *pages = new QTabWidget(frame);
-    pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setGeometry(8, 24, 473, 353);
-    pages->setUsesScrollButtons(false);
+    m_pages = new QTabWidget(frame);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(8, 24, 473, 353);
+    m_pages->setUsesScrollButtons(false);
     for (const MarkingPage *page : Catalogue::pages())
-        pages->addTab(buildPage(*page), QString::fromUtf8(page->tab));
+        m_pages->addTab(buildPage(*page), QString::fromUtf8(page->tab));
 
     auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
     exit->setObjectName(QStringLiteral("Button2"));
@@ -53,6 +55,8 @@ TForm1::TForm1(QWidget *parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::createMenu()
 {
     QMenuBar *bar = menuBar();
@@ -60,6 +64,11 @@ void TForm1::createMenu()
 
     QMenu *program = bar->addMenu(QStringLiteral("Программа"));
     program->setObjectName(QStringLiteral("Program1"));
+    QAction *findType = program->addAction(QStringLiteral("Найти тип…"));
+    findType->setObjectName(QStringLiteral("FindType"));
+    findType->setShortcut(Qt::CTRL | Qt::Key_F);
+    connect(findType, &QAction::triggered, this, &TForm1::FindTypeClick);
+    program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
     connect(exit, &QAction::triggered, this, &TForm1::N6Click);
@@ -98,4 +107,32 @@ void TForm1::N2Click()
 void TForm1::N3Click()
 {
     showAuthorNotice(this);
+}
+
+void TForm1::FindTypeClick()
+{
+    searchWindow().showInFront();
+}
+
+SearchWindow &TForm1::searchWindow()
+{
+    if (!m_searchWindow)
+        m_searchWindow = std::make_unique<SearchWindow>(*this);
+    return *m_searchWindow;
+}
+
+void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
+{
+    QWidget *sheet = m_pages->findChild<QWidget *>(QString::fromUtf8(page.name));
+    if (!sheet)
+        return;
+    m_pages->setCurrentWidget(sheet);
+    for (const QString &name : options) {
+        if (auto *option = sheet->findChild<QAbstractButton *>(name))
+            option->click();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
