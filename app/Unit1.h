@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -10,7 +11,7 @@ class SearchWindow;
 class TForm2;
 struct MarkingPage;
 
-// The main window: the frame "Маркировка" with the page control of the five marking pages,
+// The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen.
 class TForm1 : public QMainWindow
 {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classiclook.h"
 
@@ -78,7 +79,7 @@ void drawEtchedFrame(const QRect &r, const QPalette &palette, QPainter &painter)
     painter.fillRect(r.right(), r.top(), 1, r.height() - 1, light);
 }
 
-// Qt's "Windows" style, spaced as tightly as the classic controls: all five tab captions fit
+// Qt's "Windows" style, spaced as tightly as the classic controls: all the tab captions fit
 // the page control side by side, and a one-letter caption fits a 25-pixel radio button. Its
 // round buttons are the classic ones.
 class ClassicStyle : public QProxyStyle

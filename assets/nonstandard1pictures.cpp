@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Нестандартная 1": bars, dots and squares on the face, spots on the top.
 #include "palette.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Нестандартная 2": coloured marks, bodies turned to show a mark on the back, and short codes
 // of white signs.

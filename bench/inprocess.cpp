@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person waits for once the program runs, and what building its windows costs.
 // Run with -median N for the median of N measurements; -callgrind counts instructions.
@@ -59,7 +60,7 @@ QList<const Picture *> everyPicture()
 
 } // namespace
 
-class InProcessBench : public QObject
+class tst_InProcess : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +73,7 @@ private slots:
 };
 
 // Everything start-up builds: the main window with all its pages, and the hidden windows.
-void InProcessBench::createWindows()
+void tst_InProcess::createWindows()
 {
     QBENCHMARK
     {
@@ -81,7 +82,7 @@ void InProcessBench::createWindows()
 }
 
 // Every picture description a window shows, and the About picture, which has its own painter.
-void InProcessBench::drawEveryPicture()
+void tst_InProcess::drawEveryPicture()
 {
     ProgramWindows windows;
     const QList<const Picture *> pictures = everyPicture();
@@ -106,7 +107,7 @@ void InProcessBench::drawEveryPicture()
 
 // From the click on a type option to its text repainted in the type slot; two options take
 // turns, so that every click changes the text.
-void InProcessBench::clickOption()
+void tst_InProcess::clickOption()
 {
     ProgramWindows windows;
     windows.form1.show();
@@ -125,7 +126,7 @@ void InProcessBench::clickOption()
     QCOMPARE(slotText(slot).isEmpty(), false);
 }
 
-void InProcessBench::switchPage_data()
+void tst_InProcess::switchPage_data()
 {
     QTest::addColumn<int>("page");
     const auto pages = Catalogue::pages();
@@ -134,7 +135,7 @@ void InProcessBench::switchPage_data()
 }
 
 // From a click on a tab to that page painted; the first page and the named one take turns.
-void InProcessBench::switchPage()
+void tst_InProcess::switchPage()
 {
     QFETCH(int, page);
     ProgramWindows windows;
@@ -154,6 +155,6 @@ void InProcessBench::switchPage()
     }
 }
 
-MORVANE_TEST_MAIN(InProcessBench)
+MORVANE_TEST_MAIN(tst_InProcess)
 
 #include "inprocess.moc"

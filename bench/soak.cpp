@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The long soak: 200,000 random clicks and keys over the program's windows on the offscreen
 // platform, each checked against the selection rule. Prints the time per event and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What any window of this size pays: Qt, the X connection, the program's look and one line
 // of text, which makes fontconfig load the font as the program's captions do.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -5,7 +6,7 @@
 
 #include <span>
 
-// The five marking pages, in tab order; each is described in its own *page.cpp file.
+// The marking pages, in tab order; each is described in its own *page.cpp file, and pages() lists them.
 namespace Catalogue {
 extern const MarkingPage codePage;
 extern const MarkingPage fourDotPage;

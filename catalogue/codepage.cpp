@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Кодовая": four signs in the quarters of the face — a symbol for the type, a Cyrillic letter
 // for the group, a Latin letter for the year and a digit or Latin letter for the month.
@@ -91,7 +92,7 @@ const PositionGroup groups[] = {
      .title = "1 (Тип)",
      .frameGeometry = {136, 8, 89, 313},
      .options = typeOptions,
-     .firstButton = 65,
+     .firstButton = 65, // RadioButton65–RadioButton82
      .firstOption = {8, 16},
      .slot = TypeSlot,
      .picture = &strip},
@@ -99,31 +100,31 @@ const PositionGroup groups[] = {
      .title = "2 (Группа)",
      .frameGeometry = {224, 8, 65, 201},
      .options = groupOptions,
-     .firstButton = 83,
+     .firstButton = 83, // RadioButton83–RadioButton93
      .firstOption = {8, 16},
      .slot = GroupSlot},
     {.frame = "GroupBox10",
      .title = "3 (Год вып.)",
      .frameGeometry = {288, 8, 73, 265},
      .options = yearOptions,
-     .firstButton = 94,
+     .firstButton = 94, // RadioButton94–RadioButton108
      .firstOption = {8, 16},
      .slot = YearSlot},
     {.frame = "GroupBox11",
      .title = "4 (Мес. вып.)",
      .frameGeometry = {360, 8, 81, 217},
      .options = monthOptions,
-     .firstButton = 109,
+     .firstButton = 109, // RadioButton109–RadioButton120
      .firstOption = {8, 16},
      .slot = MonthSlot},
 };
 
 // The group slot comes after the type slot and covers its last 5 pixels, so the letter reads as a suffix.
 const ResultSlot results[] = {
-    {"Label7", SlotLook::Edit, {8, 16, 49, 21}, false, "Тип"},
-    {"Label8", SlotLook::Edit, {52, 16, 17, 21}, false, "Группа"},
-    {"Label9", SlotLook::Edit, {8, 40, 33, 21}, false, "Год выпуска"},
-    {"Label10", SlotLook::Edit, {40, 40, 57, 21}, false, "Месяц выпуска"},
+    {.name = "Label7", .look = SlotLook::Edit, .geometry = {8, 16, 49, 21}, .accessibleName = "Тип"},
+    {.name = "Label8", .look = SlotLook::Edit, .geometry = {52, 16, 17, 21}, .accessibleName = "Группа"},
+    {.name = "Label9", .look = SlotLook::Edit, .geometry = {8, 40, 33, 21}, .accessibleName = "Год выпуска"},
+    {.name = "Label10", .look = SlotLook::Edit, .geometry = {40, 40, 57, 21}, .accessibleName = "Месяц выпуска"},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Цветовая (4 точки)": four dots in the quarters of the face — upper left the type, upper right
 // the group, lower left the month and lower right the year (month before year, unlike the code).
@@ -75,28 +76,28 @@ const PositionGroup groups[] = {
      .frameGeometry = {136, 8, 73, 185},
      .optionsOnPage = true,
      .options = typeOptions,
-     .firstButton = 23,
+     .firstButton = 23, // RadioButton23–RadioButton32
      .firstOption = {144, 24},
      .slot = TypeSlot},
     {.frame = "GroupBox5",
      .title = "2 (Группа)",
      .frameGeometry = {208, 8, 73, 185},
      .options = groupOptions,
-     .firstButton = 33,
+     .firstButton = 33, // RadioButton33–RadioButton42
      .firstOption = {8, 16},
      .slot = GroupSlot},
     {.frame = "GroupBox6",
      .title = "3 (Мес. вып.)",
      .frameGeometry = {280, 8, 81, 217},
      .options = monthOptions,
-     .firstButton = 43,
+     .firstButton = 43, // RadioButton43–RadioButton54
      .firstOption = {8, 16},
      .slot = MonthSlot},
     {.frame = "GroupBox7",
      .title = "4 (Год вып.)",
      .frameGeometry = {360, 8, 81, 185},
      .options = yearOptions,
-     .firstButton = 55,
+     .firstButton = 55, // RadioButton55–RadioButton64
      .firstOption = {8, 16},
      .slot = YearSlot},
 };
@@ -104,10 +105,10 @@ const PositionGroup groups[] = {
 // The type slot lies on the page over the panel, where (8, 16) inside the panel is, wide enough
 // for "КТ 3107"; the group letter follows it on the same baseline, so that it reads as a suffix.
 const ResultSlot results[] = {
-    {"Label3", SlotLook::Edit, {16, 192, 46, 17}, true, "Тип"},
-    {"Label4", SlotLook::Label, {54, 19, 0, 0}, false, "Группа"},
-    {"Label6", SlotLook::Label, {8, 40, 0, 0}, false, "Месяц выпуска"},
-    {"Label5", SlotLook::Label, {43, 40, 0, 0}, false, "Год выпуска"},
+    {.name = "Label3", .look = SlotLook::Edit, .geometry = {16, 192, 46, 17}, .onPage = true, .accessibleName = "Тип"},
+    {.name = "Label4", .look = SlotLook::Label, .geometry = {54, 19, 0, 0}, .accessibleName = "Группа"},
+    {.name = "Label6", .look = SlotLook::Label, .geometry = {8, 40, 0, 0}, .accessibleName = "Год выпуска"},
+    {.name = "Label5", .look = SlotLook::Label, .geometry = {43, 40, 0, 0}, .accessibleName = "Месяц выпуска"},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -58,6 +59,8 @@ struct PositionGroup {
     // the page, and the frame is only drawn behind them.
     bool optionsOnPage = false;
     std::span<const Option> options;
+    // Option names count on from these; a table writes the names' range beside each, for a
+    // search to find: `.firstButton = 65, // RadioButton65–RadioButton82`.
     int firstButton = 0; // the number in the first option's name, "RadioButton<n>"
     int firstImage = 0; // the number in the first option picture's name, "Image<n>"
     QPoint firstOption = {}; // in the frame, or on the page

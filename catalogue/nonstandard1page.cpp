@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Нестандартная 1": eighteen marked bodies; the person picks the one that looks like the part.
 #include "catalogue.h"
@@ -32,15 +33,21 @@ const Option options[] = {
 // No frame: the eighteen options lie on the page and form its one group.
 const PositionGroup groups[] = {
     {.options = options,
-     .firstButton = 121,
-     .firstImage = 5,
+     .firstButton = 121, // RadioButton121–RadioButton138
+     .firstImage = 5, // Image5–Image22
      .firstOption = {16, 112},
      .columns = 9,
      .pitch = {48, 136}},
 };
 
 // Laid on the page where (8, 16) inside the panel would be, and on top of the panel.
-const ResultSlot results[] = {{"Label12", SlotLook::Edit, {200, 296, 65, 21}, true, "Тип"}};
+const ResultSlot results[] = {
+    {.name = "Label12",
+     .look = SlotLook::Edit,
+     .geometry = {200, 296, 65, 21},
+     .onPage = true,
+     .accessibleName = "Тип"},
+};
 
 } // namespace
 

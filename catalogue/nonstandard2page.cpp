@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Нестандартная 2": eighteen more marked bodies, some turned to show the back, some printed
 // with short codes.
@@ -34,14 +35,16 @@ const Option options[] = {
 // No frame: the eighteen options lie on the page and form its one group.
 const PositionGroup groups[] = {
     {.options = options,
-     .firstButton = 139,
-     .firstImage = 23,
+     .firstButton = 139, // RadioButton139–RadioButton156
+     .firstImage = 23, // Image23–Image40
      .firstOption = {16, 112},
      .columns = 9,
      .pitch = {48, 136}},
 };
 
-const ResultSlot results[] = {{"Label13", SlotLook::Edit, {8, 16, 65, 21}, false, "Тип"}};
+const ResultSlot results[] = {
+    {.name = "Label13", .look = SlotLook::Edit, .geometry = {8, 16, 65, 21}, .accessibleName = "Тип"},
+};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Цветовая (2 точки)": a dot on the face gives the type, a mark on the top end the group.
 // This marking carries no date.
@@ -50,22 +51,22 @@ const PositionGroup groups[] = {
      .frameGeometry = {136, 8, 81, 201},
      .optionsOnPage = true,
      .options = typeOptions,
-     .firstButton = 1,
+     .firstButton = 1, // RadioButton1–RadioButton11
      .firstOption = {144, 24},
      .slot = TypeSlot},
     {.frame = "GroupBox3",
      .title = "2 (Группа)",
      .frameGeometry = {216, 8, 89, 201},
      .options = groupOptions,
-     .firstButton = 12,
+     .firstButton = 12, // RadioButton12–RadioButton22
      .firstOption = {8, 16},
      .slot = GroupSlot},
 };
 
 // One line: the group letter right of the type, as its suffix.
 const ResultSlot results[] = {
-    {"Label1", SlotLook::Label, {8, 28, 0, 0}, false, "Тип"},
-    {"Label2", SlotLook::Label, {50, 28, 0, 0}, false, "Группа"},
+    {.name = "Label1", .look = SlotLook::Label, .geometry = {8, 28, 0, 0}, .accessibleName = "Тип"},
+    {.name = "Label2", .look = SlotLook::Label, .geometry = {50, 28, 0, 0}, .accessibleName = "Группа"},
 };
 
 } // namespace

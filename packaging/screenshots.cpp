@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's and the AppStream description's screenshots from the real windows:
 //   morvane_screenshots DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The windows as a screen reader sees them, through AT-SPI: the real program under Xvfb,
 driven by Debian's own AT-SPI client. Every option of the code page has a name of its own, each

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
@@ -44,7 +45,7 @@ QList<BodyFound> findBodies(const QImage &image)
 
 } // namespace
 
-class TestAboutPicture : public QObject
+class tst_AboutPicture : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +61,7 @@ private:
     const QImage m_picture = renderAboutPicture(QString::fromLatin1(ProgramInfo::Title), WebAddress);
 };
 
-void TestAboutPicture::frameShouldBeRedThreeWideTwoIn()
+void tst_AboutPicture::frameShouldBeRedThreeWideTwoIn()
 {
     QCOMPARE(m_picture.size(), QSize(272, 276));
     const QRect outer = m_picture.rect().adjusted(2, 2, -2, -2);
@@ -79,7 +80,7 @@ void TestAboutPicture::frameShouldBeRedThreeWideTwoIn()
     QCOMPARE(m_picture.pixel(136, 6), Palette::LightGrey);
 }
 
-void TestAboutPicture::bodiesShouldFallInSizeAndStandOnOneLine()
+void tst_AboutPicture::bodiesShouldFallInSizeAndStandOnOneLine()
 {
     const QList<BodyFound> bodies = findBodies(m_picture);
     QCOMPARE(bodies.size(), 3);
@@ -94,7 +95,7 @@ void TestAboutPicture::bodiesShouldFallInSizeAndStandOnOneLine()
     QVERIFY(bodies[0].leadsEnd < m_picture.height() / 2);
 }
 
-void TestAboutPicture::bodiesShouldCarryTheirMarks()
+void tst_AboutPicture::bodiesShouldCarryTheirMarks()
 {
     const QList<BodyFound> bodies = findBodies(m_picture);
     QCOMPARE(bodies.size(), 3);
@@ -131,7 +132,7 @@ void TestAboutPicture::bodiesShouldCarryTheirMarks()
     QVERIFY(qAbs(dot.center().x() - two.center().x()) <= 1);
 }
 
-void TestAboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
+void tst_AboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
 {
     // navy rows form two bands: the name, then the flourish under it
     QList<QPair<int, int>> bands;
@@ -167,7 +168,7 @@ void TestAboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
         QVERIFY(!colourBounds(m_picture, Palette::Navy, {x, flourish.top(), 1, flourish.height()}).isEmpty());
 }
 
-void TestAboutPicture::addressShouldBeDarkRedAtTheBottomRight()
+void tst_AboutPicture::addressShouldBeDarkRedAtTheBottomRight()
 {
     const QRect address = colourBounds(m_picture, Palette::DarkRed, m_picture.rect());
     QVERIFY(!address.isEmpty());
@@ -180,7 +181,7 @@ void TestAboutPicture::addressShouldBeDarkRedAtTheBottomRight()
     QVERIFY(m_picture.width() - 6 - address.right() < 12);
 }
 
-void TestAboutPicture::windowShouldShowThePictureAtNaturalSize()
+void tst_AboutPicture::windowShouldShowThePictureAtNaturalSize()
 {
     TForm2 window;
     window.show();
@@ -193,5 +194,5 @@ void TestAboutPicture::windowShouldShowThePictureAtNaturalSize()
     QCOMPARE(shown.copy(QRect(QPoint(), m_picture.size())), m_picture);
 }
 
-MORVANE_TEST_MAIN(TestAboutPicture)
+MORVANE_TEST_MAIN(tst_AboutPicture)
 #include "tst_aboutpicture.moc"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks go through the window system layer, as a person's do, so that a modal window blocks them.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -83,7 +84,7 @@ QList<QWidget *> shownAboutWindows()
 
 } // namespace
 
-class TestAboutWindow : public QObject
+class tst_AboutWindow : public QObject
 {
     Q_OBJECT
 
@@ -106,17 +107,17 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void TestAboutWindow::init()
+void tst_AboutWindow::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
 }
 
-void TestAboutWindow::cleanup()
+void tst_AboutWindow::cleanup()
 {
     m_windows.reset();
 }
 
-bool TestAboutWindow::openAboutWindow()
+bool tst_AboutWindow::openAboutWindow()
 {
     m_windows->form1.show();
     if (!QTest::qWaitForWindowExposed(&m_windows->form1))
@@ -125,7 +126,7 @@ bool TestAboutWindow::openAboutWindow()
     return QTest::qWaitForWindowExposed(&m_windows->form2);
 }
 
-void TestAboutWindow::shouldHoldTheAboutTextExactly()
+void tst_AboutWindow::shouldHoldTheAboutTextExactly()
 {
     QVERIFY(openAboutWindow());
     CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
@@ -153,7 +154,7 @@ void TestAboutWindow::shouldHoldTheAboutTextExactly()
     QCOMPARE(m_windows->form2.grab().toImage().pixelColor(385, 200), face);
 }
 
-void TestAboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
+void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 {
     TForm2 &form2 = m_windows->form2;
     QVERIFY(!form2.isVisible());
@@ -180,7 +181,7 @@ void TestAboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
     }
 }
 
-void TestAboutWindow::shouldOpenOneWindowWhenShownTwice()
+void tst_AboutWindow::shouldOpenOneWindowWhenShownTwice()
 {
     QVERIFY(openAboutWindow());
     clickMenu(m_windows->form1, "N2");
@@ -188,7 +189,7 @@ void TestAboutWindow::shouldOpenOneWindowWhenShownTwice()
     QVERIFY(m_windows->form1.isVisible());
 }
 
-void TestAboutWindow::okShouldHideAndKeepTheScrollPosition()
+void tst_AboutWindow::okShouldHideAndKeepTheScrollPosition()
 {
     QVERIFY(openAboutWindow());
     TForm2 &form2 = m_windows->form2;
@@ -209,7 +210,7 @@ void TestAboutWindow::okShouldHideAndKeepTheScrollPosition()
     QCOMPARE(memo->verticalScrollBar()->value(), position);
 }
 
-void TestAboutWindow::mainWindowShouldStayUsableWhileShown()
+void tst_AboutWindow::mainWindowShouldStayUsableWhileShown()
 {
     QVERIFY(openAboutWindow());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -222,7 +223,7 @@ void TestAboutWindow::mainWindowShouldStayUsableWhileShown()
     QVERIFY(m_windows->form2.isVisible());
 }
 
-void TestAboutWindow::authorNoticeShouldBeModalAndChangeNothing()
+void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
 {
     TForm1 &form1 = m_windows->form1;
     form1.show();
@@ -283,7 +284,7 @@ void TestAboutWindow::authorNoticeShouldBeModalAndChangeNothing()
 }
 
 // The program's event loop ends when its last window closes; the About window must not count.
-void TestAboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
+void tst_AboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
 {
     QVERIFY(openAboutWindow());
     QTimer::singleShot(0, &m_windows->form1, &QWidget::close);
@@ -294,5 +295,5 @@ void TestAboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
     QCOMPARE(QApplication::exec(), 0);
 }
 
-MORVANE_TEST_MAIN(TestAboutWindow)
+MORVANE_TEST_MAIN(tst_AboutWindow)
 #include "tst_aboutwindow.moc"

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads on every page, through Qt's accessibility interfaces, which the
 // AT-SPI bridge serves: every option has a name of its own, a caption-less option is described
-// in words that its tooltip repeats, no description is markup, and every slot says what it shows.
+// in words that its tooltip repeats, no description is markup, and every slot says what kind of
+// result it shows.
 #include "startup.h"
 #include "testsupport.h"
 
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <memory>
@@ -19,6 +22,32 @@ QString accessibleText(QWidget *widget, QAccessible::Text which)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(which) : QString();
+}
+
+// The kind of a result, told by its shape alone, as the word a slot showing it is called by.
+QString kindOf(const QString &result)
+{
+    static const QStringList months
+        = QStringLiteral("Январь Февраль Март Апрель Май Июнь Июль Август Сентябрь Октябрь Ноябрь Декабрь").split(u' ');
+    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+    // a Cyrillic capital, perhaps with the letter it may also stand for: "Л(И)"
+    static const QRegularExpression groupLetter(QStringLiteral("^[А-Я](\\([А-Я]\\))?$"));
+    if (year.match(result).hasMatch())
+        return QStringLiteral("Год");
+    if (months.contains(result))
+        return QStringLiteral("Месяц");
+    if (groupLetter.match(result).hasMatch())
+        return QStringLiteral("Группа");
+    if (result.startsWith(u"КТ") || result.startsWith(u"КП"))
+        return QStringLiteral("Тип");
+    return QStringLiteral("no kind (%1)").arg(result);
+}
+
+// A line edit is named by what it shows and tells its text beside; a label's text is its name,
+// so what it shows is its description.
+QString whatSlotSays(QWidget *slot)
+{
+    return accessibleText(slot, qobject_cast<QLineEdit *>(slot) ? QAccessible::Name : QAccessible::Description);
 }
 
 } // namespace
@@ -35,8 +64,8 @@ private slots:
     void shouldNameEveryOptionOnItsOwn();
     void shouldDescribeCaptionlessOptionsInWords_data() { pages(); }
     void shouldDescribeCaptionlessOptionsInWords();
-    void shouldSayWhatEachSlotShows_data() { pages(); }
-    void shouldSayWhatEachSlotShows();
+    void shouldNameTheKindOfResultEachSlotShows_data() { pages(); }
+    void shouldNameTheKindOfResultEachSlotShows();
 
 private:
     void pages();
@@ -103,20 +132,36 @@ void tst_AccessibleNames::shouldDescribeCaptionlessOptionsInWords()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
-// A line edit is named by what it shows and tells its text beside; a label's text is its name,
-// so what it shows is its description.
-void tst_AccessibleNames::shouldSayWhatEachSlotShows()
+// Every option is clicked, so every slot shows each result it receives; what the slot is called
+// must name the one kind they all are. A slot described as another one fails.
+void tst_AccessibleNames::shouldNameTheKindOfResultEachSlotShows()
 {
-    QStringList silent;
-    for (QLineEdit *slot : page()->findChildren<QLineEdit *>()) {
-        if (slot->accessibleName().isEmpty())
-            silent << slot->objectName();
+    QWidget *shown = page();
+    m_pages->setCurrentWidget(shown);
+    QList<QWidget *> resultSlots;
+    for (QWidget *widget : shown->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QLabel *>(widget))
+            resultSlots << widget;
     }
-    for (QLabel *slot : page()->findChildren<QLabel *>()) {
-        if (slot->accessibleDescription().isEmpty())
-            silent << slot->objectName();
+    QHash<QWidget *, QSet<QString>> kindsShown;
+    for (QRadioButton *option : shown->findChildren<QRadioButton *>()) {
+        clickOption(option);
+        QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
+        for (QWidget *slot : resultSlots) {
+            if (!slotText(slot).isEmpty())
+                kindsShown[slot] << kindOf(slotText(slot));
+        }
     }
-    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u", ")));
+    QStringList faults;
+    for (QWidget *slot : resultSlots) {
+        const QStringList kinds = kindsShown.value(slot).values();
+        const QString said = whatSlotSays(slot);
+        if (kinds.size() != 1 || !said.contains(kinds.first())) {
+            const QString shows = kinds.isEmpty() ? QStringLiteral("nothing") : kinds.join(u", ");
+            faults << QStringLiteral("%1 is called \"%2\" and shows %3").arg(slot->objectName(), said, shows);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 MORVANE_TEST_MAIN(tst_AccessibleNames)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, rendered in every size it is installed in and measured.
 #include "testsupport.h"
@@ -25,7 +26,7 @@ bool opaque(const QImage &image, int x, int y)
 
 } // namespace
 
-class TestAppIcon : public QObject
+class tst_AppIcon : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +36,7 @@ private slots:
     void shouldShowARaisedTileWithTheBodyInTheMiddle();
 };
 
-void TestAppIcon::shouldFillItsSizeWithAnOpaqueTile_data()
+void tst_AppIcon::shouldFillItsSizeWithAnOpaqueTile_data()
 {
     QTest::addColumn<int>("size");
     for (const int size : AppIcon::Sizes)
@@ -44,7 +45,7 @@ void TestAppIcon::shouldFillItsSizeWithAnOpaqueTile_data()
 
 // See-through in the corners, opaque from a little way in, as an icon theme shows it on any
 // background; the same tile at every size.
-void TestAppIcon::shouldFillItsSizeWithAnOpaqueTile()
+void tst_AppIcon::shouldFillItsSizeWithAnOpaqueTile()
 {
     QFETCH(int, size);
     const QImage image = renderAppIcon(size);
@@ -63,7 +64,7 @@ void TestAppIcon::shouldFillItsSizeWithAnOpaqueTile()
 // At the design size: a tile 4 pixels in from the edges with a white upper and left and a black
 // lower and right edge; the brown face centred across it; the leads running out at its lower
 // edge; and a dot of its own colour in each quarter of the face.
-void TestAppIcon::shouldShowARaisedTileWithTheBodyInTheMiddle()
+void tst_AppIcon::shouldShowARaisedTileWithTheBodyInTheMiddle()
 {
     const QImage image = renderAppIcon(AppIcon::DesignSize);
     QVERIFY(transparent(image, 3, 3) && transparent(image, 124, 124));
@@ -97,5 +98,5 @@ void TestAppIcon::shouldShowARaisedTileWithTheBodyInTheMiddle()
     }
 }
 
-MORVANE_TEST_MAIN(TestAppIcon)
+MORVANE_TEST_MAIN(tst_AppIcon)
 #include "tst_appicon.moc"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the classic look draws itself instead of Qt: the round buttons and the titled frames'
 // etched line; and the menu bar stays inside the window.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The KT-26 body, the code page's position diagram and its symbol strip, rendered and measured.
 #include "palette.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two colour pages, "Цветовая (4 точки)" and "Цветовая (2 точки)", driven in the real main
 // window with clicks and arrow keys.
@@ -139,7 +140,7 @@ QRect inkOf(QWidget *slot, const QWidget *page)
 
 } // namespace
 
-class TestColourPages : public QObject
+class tst_ColourPages : public QObject
 {
     Q_OBJECT
 
@@ -169,17 +170,17 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void TestColourPages::init()
+void tst_ColourPages::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
 }
 
-void TestColourPages::cleanup()
+void tst_ColourPages::cleanup()
 {
     m_windows.reset();
 }
 
-void TestColourPages::choicesFillTheirOwnSlots_data()
+void tst_ColourPages::choicesFillTheirOwnSlots_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QStringList>("clicks"); // "<parent>:<caption>", one after the other
@@ -212,7 +213,7 @@ void TestColourPages::choicesFillTheirOwnSlots_data()
 
 // Each click writes its option's text into its own group's slot and unchecks nothing of the
 // other groups, however the same colour reads elsewhere.
-void TestColourPages::choicesFillTheirOwnSlots()
+void tst_ColourPages::choicesFillTheirOwnSlots()
 {
     QFETCH(QByteArray, page);
     QFETCH(QStringList, clicks);
@@ -246,7 +247,7 @@ void TestColourPages::choicesFillTheirOwnSlots()
 
 // Position 3 is the month and 4 the year here: the frames carry those titles, and what they
 // write lands in the month slot (right) and the year slot (left) of the second line.
-void TestColourPages::monthAndYearAreNotSwapped()
+void tst_ColourPages::monthAndYearAreNotSwapped()
 {
     QWidget *sheet = showPage(&m_windows->form1, "TabSheet2");
     QVERIFY(sheet);
@@ -268,7 +269,7 @@ void TestColourPages::monthAndYearAreNotSwapped()
     QVERIFY(yearSlot->geometry().right() < monthSlot->x());
 }
 
-void TestColourPages::typeOptionsAreThePageGroup_data()
+void tst_ColourPages::typeOptionsAreThePageGroup_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("typeFrame");
@@ -283,7 +284,7 @@ void TestColourPages::typeOptionsAreThePageGroup_data()
 
 // The type options lie on the page over their empty frame: they exclude one another, but not the
 // options of the frames, and a click on them reaches them, not the frame behind.
-void TestColourPages::typeOptionsAreThePageGroup()
+void tst_ColourPages::typeOptionsAreThePageGroup()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, typeFrame);
@@ -325,7 +326,7 @@ void TestColourPages::typeOptionsAreThePageGroup()
     QVERIFY(types.last()->isChecked());
 }
 
-void TestColourPages::arrowKeysChooseLikeClicks_data()
+void tst_ColourPages::arrowKeysChooseLikeClicks_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("group"); // the page itself for its type options, or a frame
@@ -341,7 +342,7 @@ void TestColourPages::arrowKeysChooseLikeClicks_data()
 // Down from the first option to the last checks each option on the way and fills the slot
 // exactly as clicking it does; the keys never lead out of the group, not even from a page group
 // into the frames beside it.
-void TestColourPages::arrowKeysChooseLikeClicks()
+void tst_ColourPages::arrowKeysChooseLikeClicks()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, group);
@@ -384,7 +385,7 @@ void TestColourPages::arrowKeysChooseLikeClicks()
 }
 
 // A choice on a colour page changes none of the slots of the other pages, filled or empty.
-void TestColourPages::choiceLeavesOtherPagesUntouched()
+void tst_ColourPages::choiceLeavesOtherPagesUntouched()
 {
     QList<QWidget *> pages;
     for (const MarkingPage *page : Catalogue::pages()) {
@@ -420,7 +421,7 @@ void TestColourPages::choiceLeavesOtherPagesUntouched()
     }
 }
 
-void TestColourPages::captionsShowWhole_data()
+void tst_ColourPages::captionsShowWhole_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::newRow("four dots") << QByteArray("TabSheet2");
@@ -428,7 +429,7 @@ void TestColourPages::captionsShowWhole_data()
 }
 
 // Every option's caption is drawn whole within its button, every frame's title within its frame.
-void TestColourPages::captionsShowWhole()
+void tst_ColourPages::captionsShowWhole()
 {
     QFETCH(QByteArray, page);
     QWidget *sheet = showPage(&m_windows->form1, page.constData());
@@ -449,14 +450,14 @@ void TestColourPages::captionsShowWhole()
     }
 }
 
-void TestColourPages::slotsShowEveryResultWhole_data()
+void tst_ColourPages::slotsShowEveryResultWhole_data()
 {
     captionsShowWhole_data();
 }
 
 // Whatever is chosen, every slot shows its whole text, inside the result panel and clear of the
 // slots beside it: "КТ 3107" in the type field, "Сентябрь" in the month label.
-void TestColourPages::slotsShowEveryResultWhole()
+void tst_ColourPages::slotsShowEveryResultWhole()
 {
     QFETCH(QByteArray, page);
     QWidget *sheet = showPage(&m_windows->form1, page.constData());
@@ -488,7 +489,7 @@ void TestColourPages::slotsShowEveryResultWhole()
     }
 }
 
-void TestColourPages::groupLetterFollowsTypeOnItsLine_data()
+void tst_ColourPages::groupLetterFollowsTypeOnItsLine_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("typeSlot");
@@ -502,7 +503,7 @@ void TestColourPages::groupLetterFollowsTypeOnItsLine_data()
 
 // The group letter stands right after the longest type, on the same baseline and a few pixels
 // off, so that it reads as the type's suffix ("КТ 3107" "Б").
-void TestColourPages::groupLetterFollowsTypeOnItsLine()
+void tst_ColourPages::groupLetterFollowsTypeOnItsLine()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, typeSlot);
@@ -528,7 +529,7 @@ void TestColourPages::groupLetterFollowsTypeOnItsLine()
     QVERIFY2(gap >= 1 && gap <= 6, qPrintable(QString::number(gap)));
 }
 
-void TestColourPages::diagramsAreShown_data()
+void tst_ColourPages::diagramsAreShown_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("image");
@@ -538,7 +539,7 @@ void TestColourPages::diagramsAreShown_data()
 }
 
 // The page's upper-left corner shows its position diagram at natural size, and it ignores clicks.
-void TestColourPages::diagramsAreShown()
+void tst_ColourPages::diagramsAreShown()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, image);
@@ -559,7 +560,7 @@ void TestColourPages::diagramsAreShown()
 // Beyond its caption, each colour option names its colour in full in its tooltip, beside a
 // swatch of the colour edged in black. A caption stands for one colour on both pages, and no
 // two captions for the same.
-void TestColourPages::colourToolTipsShowTheColour()
+void tst_ColourPages::colourToolTipsShowTheColour()
 {
     QMap<QString, QString> nameOfCaption;
     QMap<QString, QRgb> swatchOfCaption;
@@ -602,6 +603,6 @@ void TestColourPages::colourToolTipsShowTheColour()
     QCOMPARE(QSet<QRgb>(swatchOfCaption.cbegin(), swatchOfCaption.cend()).size(), swatchOfCaption.size());
 }
 
-MORVANE_TEST_MAIN(TestColourPages)
+MORVANE_TEST_MAIN(tst_ColourPages)
 
 #include "tst_colourpages.moc"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The position diagrams of the two colour pages, rendered and measured pixel by pixel.
 #include "testsupport.h"
@@ -54,7 +55,7 @@ const Picture *pictureNamed(const QByteArray &name)
 
 } // namespace
 
-class TestColourPictures : public QObject
+class tst_ColourPictures : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +68,7 @@ private slots:
     void leadLettersStandUnderTheLeads();
 };
 
-void TestColourPictures::fourDotsFillTheFaceInTwoPairs()
+void tst_ColourPictures::fourDotsFillTheFaceInTwoPairs()
 {
     const QImage image = renderPicture(Pictures::fourDotDiagram);
     QCOMPARE(image.size(), QSize(121, 161));
@@ -99,7 +100,7 @@ void TestColourPictures::fourDotsFillTheFaceInTwoPairs()
     QVERIFY2(near(f.bottom() - lowerLeft.bottom(), 6), qPrintable(QString::number(f.bottom() - lowerLeft.bottom())));
 }
 
-void TestColourPictures::twoDotMarksSitOnFaceAndTop()
+void tst_ColourPictures::twoDotMarksSitOnFaceAndTop()
 {
     const QImage image = renderPicture(Pictures::twoDotDiagram);
     const QRect f = face(image);
@@ -128,7 +129,7 @@ void TestColourPictures::twoDotMarksSitOnFaceAndTop()
     }
 }
 
-void TestColourPictures::tagPointsAtItsMark_data()
+void tst_ColourPictures::tagPointsAtItsMark_data()
 {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<int>("top");
@@ -152,7 +153,7 @@ void TestColourPictures::tagPointsAtItsMark_data()
 
 // A red tag 16 × 21 with its top edge where described, a black digit about 12 high in it, and a
 // red line at exactly 45 degrees from its inner corner to the centre of its mark.
-void TestColourPictures::tagPointsAtItsMark()
+void tst_ColourPictures::tagPointsAtItsMark()
 {
     QFETCH(QByteArray, picture);
     QFETCH(int, top);
@@ -208,7 +209,7 @@ void TestColourPictures::tagPointsAtItsMark()
                             .arg(centre.y() / 2.0)));
 }
 
-void TestColourPictures::leadLettersStandUnderTheLeads_data()
+void tst_ColourPictures::leadLettersStandUnderTheLeads_data()
 {
     QTest::addColumn<QByteArray>("picture");
     QTest::newRow("four dots") << QByteArray("four dots");
@@ -216,7 +217,7 @@ void TestColourPictures::leadLettersStandUnderTheLeads_data()
 }
 
 // "К", "Б", "Э": one black letter about 9 high centred under each lead.
-void TestColourPictures::leadLettersStandUnderTheLeads()
+void tst_ColourPictures::leadLettersStandUnderTheLeads()
 {
     QFETCH(QByteArray, picture);
     const QImage image = renderPicture(*pictureNamed(picture));
@@ -252,6 +253,6 @@ void TestColourPictures::leadLettersStandUnderTheLeads()
     }
 }
 
-MORVANE_TEST_MAIN(TestColourPictures)
+MORVANE_TEST_MAIN(tst_ColourPictures)
 
 #include "tst_colourpictures.moc"

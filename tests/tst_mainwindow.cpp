@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: caption, size, placement, menu, start state, and that every
 // caption, tab and page fits.

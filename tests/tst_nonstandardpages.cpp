@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two non-standard pages: eighteen pictures with a round button under each, all eighteen
 // buttons one group, the chosen one's type in the page's one slot.
@@ -50,7 +51,7 @@ QList<int> checkedOptions(const QWidget *page, const PageNames &names)
 
 } // namespace
 
-class TestNonStandardPages : public QObject
+class tst_NonStandardPages : public QObject
 {
     Q_OBJECT
 
@@ -78,20 +79,20 @@ private:
     ProgramWindows *m_windows = nullptr;
 };
 
-void TestNonStandardPages::init()
+void tst_NonStandardPages::init()
 {
     m_windows = new ProgramWindows;
     m_windows->form1.show();
     QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
 }
 
-void TestNonStandardPages::cleanup()
+void tst_NonStandardPages::cleanup()
 {
     delete m_windows;
     m_windows = nullptr;
 }
 
-void TestNonStandardPages::startsWithNothingChosen()
+void tst_NonStandardPages::startsWithNothingChosen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
         QWidget *page = showPage(&m_windows->form1, names->page);
@@ -103,7 +104,7 @@ void TestNonStandardPages::startsWithNothingChosen()
 }
 
 // A check in the bottom row clears the top row and the other way round; no frame splits them.
-void TestNonStandardPages::eachPageIsOneGroupOfEighteen()
+void tst_NonStandardPages::eachPageIsOneGroupOfEighteen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
         QWidget *page = showPage(&m_windows->form1, names->page);
@@ -118,7 +119,7 @@ void TestNonStandardPages::eachPageIsOneGroupOfEighteen()
     }
 }
 
-void TestNonStandardPages::clickingAnOptionShowsItsType_data()
+void tst_NonStandardPages::clickingAnOptionShowsItsType_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QList<int>>("options"); // clicked one after the other
@@ -142,7 +143,7 @@ void TestNonStandardPages::clickingAnOptionShowsItsType_data()
         << "TabSheet5" << QList<int> {12, 13, 14, 9} << QStringList {"КТ209К", "КТ209В", "КТ209Б", "КТ209"};
 }
 
-void TestNonStandardPages::clickingAnOptionShowsItsType()
+void tst_NonStandardPages::clickingAnOptionShowsItsType()
 {
     QFETCH(QString, page);
     QFETCH(QList<int>, options);
@@ -165,7 +166,7 @@ void TestNonStandardPages::clickingAnOptionShowsItsType()
     }
 }
 
-void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns_data()
+void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("start"); // clicked first
@@ -183,7 +184,7 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns_data()
                             << QStringList {"КТ3128А1", "КТ316Б", "КТ3102Г", "КТ382", "КТ3117А"};
 }
 
-void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
+void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns()
 {
     QFETCH(QString, page);
     QFETCH(int, start);
@@ -207,7 +208,7 @@ void TestNonStandardPages::arrowKeysChooseAlongRowsAndColumns()
     }
 }
 
-void TestNonStandardPages::pagesKeepTheirOwnSlot()
+void tst_NonStandardPages::pagesKeepTheirOwnSlot()
 {
     QWidget *page1 = showPage(&m_windows->form1, nonStandard1.page);
     QVERIFY(page1);
@@ -231,7 +232,7 @@ void TestNonStandardPages::pagesKeepTheirOwnSlot()
     QCOMPARE(checkedOptions(page2, nonStandard2), QList<int> {7});
 }
 
-void TestNonStandardPages::clickingAPictureChecksNothing_data()
+void tst_NonStandardPages::clickingAPictureChecksNothing_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("option");
@@ -241,7 +242,7 @@ void TestNonStandardPages::clickingAPictureChecksNothing_data()
     QTest::newRow("page 2, last") << "TabSheet5" << 18;
 }
 
-void TestNonStandardPages::clickingAPictureChecksNothing()
+void tst_NonStandardPages::clickingAPictureChecksNothing()
 {
     QFETCH(QString, page);
     QFETCH(int, option);
@@ -269,7 +270,7 @@ void TestNonStandardPages::clickingAPictureChecksNothing()
     QCOMPARE(slot->text(), chosen);
 }
 
-void TestNonStandardPages::buttonsLieOnTopOfTheirPictures_data()
+void tst_NonStandardPages::buttonsLieOnTopOfTheirPictures_data()
 {
     QTest::addColumn<QString>("page");
     QTest::newRow("page 1") << "TabSheet4";
@@ -277,7 +278,7 @@ void TestNonStandardPages::buttonsLieOnTopOfTheirPictures_data()
 }
 
 // Each button overlaps its picture's last row and is what a click there reaches.
-void TestNonStandardPages::buttonsLieOnTopOfTheirPictures()
+void tst_NonStandardPages::buttonsLieOnTopOfTheirPictures()
 {
     QFETCH(QString, page);
     const PageNames &names = pageNamed(page);
@@ -295,7 +296,7 @@ void TestNonStandardPages::buttonsLieOnTopOfTheirPictures()
     }
 }
 
-void TestNonStandardPages::typeSlotShowsOverItsPanel_data()
+void tst_NonStandardPages::typeSlotShowsOverItsPanel_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("panel");
@@ -306,7 +307,7 @@ void TestNonStandardPages::typeSlotShowsOverItsPanel_data()
 }
 
 // A long type fills the slot visibly, above the panel "Результат".
-void TestNonStandardPages::typeSlotShowsOverItsPanel()
+void tst_NonStandardPages::typeSlotShowsOverItsPanel()
 {
     QFETCH(QString, page);
     QFETCH(QString, panel);
@@ -328,5 +329,5 @@ void TestNonStandardPages::typeSlotShowsOverItsPanel()
     QVERIFY2(slot->fontMetrics().horizontalAdvance(slot->text()) <= slot->width() - 4, qPrintable(slot->text()));
 }
 
-MORVANE_TEST_MAIN(TestNonStandardPages)
+MORVANE_TEST_MAIN(tst_NonStandardPages)
 #include "tst_nonstandardpages.moc"

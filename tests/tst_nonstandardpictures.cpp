@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 36 marked bodies of the non-standard pages, measured on the pictures the pages show: each
 // mark has its colour, size, place and outline, on the part of the body it belongs to, and a part
@@ -203,7 +204,7 @@ void addMark(const char *tag, int page, int option, Part part, QRgb colour, Size
 
 } // namespace
 
-class TestNonStandardPictures : public QObject
+class tst_NonStandardPictures : public QObject
 {
     Q_OBJECT
 
@@ -230,7 +231,7 @@ private:
     ProgramWindows *m_windows = nullptr;
 };
 
-void TestNonStandardPictures::initTestCase()
+void tst_NonStandardPictures::initTestCase()
 {
     m_windows = new ProgramWindows;
     m_windows->form1.show();
@@ -239,12 +240,12 @@ void TestNonStandardPictures::initTestCase()
         qWarning("device pixel ratio %g: pixel measures may be off", m_windows->form1.devicePixelRatio());
 }
 
-void TestNonStandardPictures::cleanupTestCase()
+void tst_NonStandardPictures::cleanupTestCase()
 {
     delete m_windows;
 }
 
-bool TestNonStandardPictures::grab(const QString &name, QImage *image, QPoint *bodyAt, Body *body)
+bool tst_NonStandardPictures::grab(const QString &name, QImage *image, QPoint *bodyAt, Body *body)
 {
     auto *widget = m_windows->form1.findChild<PictureWidget *>(name);
     if (!widget)
@@ -259,7 +260,7 @@ bool TestNonStandardPictures::grab(const QString &name, QImage *image, QPoint *b
 
 // 45 × 115 drawings in 49 × 113 controls: the leads end inside, and the drawing's light grey
 // fills its 45 columns down to the last row.
-void TestNonStandardPictures::picturesShowTheDrawingsTopRows()
+void tst_NonStandardPictures::picturesShowTheDrawingsTopRows()
 {
     for (int page = 1; page <= 2; ++page) {
         for (int option = 1; option <= 18; ++option) {
@@ -272,7 +273,7 @@ void TestNonStandardPictures::picturesShowTheDrawingsTopRows()
     }
 }
 
-void TestNonStandardPictures::bodiesSitOnePixelIn_data()
+void tst_NonStandardPictures::bodiesSitOnePixelIn_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QPoint>("faceCorner"); // the face's first brown pixel, row by row
@@ -287,7 +288,7 @@ void TestNonStandardPictures::bodiesSitOnePixelIn_data()
     }
 }
 
-void TestNonStandardPictures::bodiesSitOnePixelIn()
+void tst_NonStandardPictures::bodiesSitOnePixelIn()
 {
     QFETCH(QString, image);
     QFETCH(QPoint, faceCorner);
@@ -303,7 +304,7 @@ void TestNonStandardPictures::bodiesSitOnePixelIn()
     QCOMPARE(first, faceCorner);
 }
 
-void TestNonStandardPictures::marksShowAsDescribed_data()
+void tst_NonStandardPictures::marksShowAsDescribed_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<int>("part");
@@ -423,7 +424,7 @@ void TestNonStandardPictures::marksShowAsDescribed_data()
     addMark("2.18 last 9 down the left half", 2, 18, Face, White, turnedSign, turnedSignPlace(false, 3), AnyOutline);
 }
 
-void TestNonStandardPictures::marksShowAsDescribed()
+void tst_NonStandardPictures::marksShowAsDescribed()
 {
     QFETCH(QString, image);
     QFETCH(int, part);
@@ -450,7 +451,7 @@ void TestNonStandardPictures::marksShowAsDescribed()
     QVERIFY2(matched, qPrintable(QStringLiteral("found: ") + describe(found)));
 }
 
-void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody_data()
+void tst_NonStandardPictures::unmarkedPartsShowOnlyTheBody_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<int>("part");
@@ -501,7 +502,7 @@ void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody_data()
     }
 }
 
-void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody()
+void tst_NonStandardPictures::unmarkedPartsShowOnlyTheBody()
 {
     QFETCH(QString, image);
     QFETCH(int, part);
@@ -522,7 +523,7 @@ void TestNonStandardPictures::unmarkedPartsShowOnlyTheBody()
     }
 }
 
-void TestNonStandardPictures::turnedBodyIsDrawnAsDescribed_data()
+void tst_NonStandardPictures::turnedBodyIsDrawnAsDescribed_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<bool>("patchRises"); // the back patch's upper edge rises to the right
@@ -531,7 +532,7 @@ void TestNonStandardPictures::turnedBodyIsDrawnAsDescribed_data()
     QTest::newRow("2.7") << imageName(2, 7) << true;
 }
 
-void TestNonStandardPictures::turnedBodyIsDrawnAsDescribed()
+void tst_NonStandardPictures::turnedBodyIsDrawnAsDescribed()
 {
     QFETCH(QString, image);
     QFETCH(bool, patchRises);
@@ -605,7 +606,7 @@ void TestNonStandardPictures::turnedBodyIsDrawnAsDescribed()
         QCOMPARE(rise, 0);
 }
 
-void TestNonStandardPictures::turnedLinesReadDownwards_data()
+void tst_NonStandardPictures::turnedLinesReadDownwards_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("rightLine");
@@ -615,7 +616,7 @@ void TestNonStandardPictures::turnedLinesReadDownwards_data()
 
 // The right half of the face shows the line as it is printed upright, turned a quarter turn
 // clockwise: it reads from the top down, the tops of the signs towards the right.
-void TestNonStandardPictures::turnedLinesReadDownwards()
+void tst_NonStandardPictures::turnedLinesReadDownwards()
 {
     QFETCH(QString, image);
     QFETCH(QString, rightLine);
@@ -641,5 +642,5 @@ void TestNonStandardPictures::turnedLinesReadDownwards()
     }
 }
 
-MORVANE_TEST_MAIN(TestNonStandardPictures)
+MORVANE_TEST_MAIN(tst_NonStandardPictures)
 #include "tst_nonstandardpictures.moc"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The checker and the soak on a small page made for the test, wired right or sabotaged.
 #include "markingpage.h"
@@ -133,7 +134,7 @@ Soak::Setup fixtureSetup(Sabotage fault)
 
 Q_DECLARE_METATYPE(Sabotage)
 
-class TestSelectionChecker : public QObject
+class tst_SelectionChecker : public QObject
 {
     Q_OBJECT
 
@@ -145,7 +146,7 @@ private slots:
     void soakFindsAWrongSlotAndShrinksItsReplay();
 };
 
-void TestSelectionChecker::acceptsEveryChoiceOfTheRightWiring()
+void tst_SelectionChecker::acceptsEveryChoiceOfTheRightWiring()
 {
     FixtureWindows windows(Sabotage::None);
     QWidget *window = windows.mainWindow();
@@ -170,7 +171,7 @@ void TestSelectionChecker::acceptsEveryChoiceOfTheRightWiring()
     }
 }
 
-void TestSelectionChecker::findsTheFault_data()
+void tst_SelectionChecker::findsTheFault_data()
 {
     QTest::addColumn<Sabotage>("fault");
     QTest::addColumn<QStringList>("clicks");
@@ -195,7 +196,7 @@ void TestSelectionChecker::findsTheFault_data()
         << Sabotage::MissingOption << QStringList {} << QStringLiteral("TabSheet9 has no RadioButton3");
 }
 
-void TestSelectionChecker::findsTheFault()
+void tst_SelectionChecker::findsTheFault()
 {
     QFETCH(Sabotage, fault);
     QFETCH(QStringList, clicks);
@@ -215,7 +216,7 @@ void TestSelectionChecker::findsTheFault()
     QVERIFY2(faults.contains(found), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void TestSelectionChecker::soakPassesTheRightWiring()
+void tst_SelectionChecker::soakPassesTheRightWiring()
 {
     const Soak::Setup setup = fixtureSetup(Sabotage::None);
     const Soak::Result result = Soak::walk(setup, 1, 1000);
@@ -225,7 +226,7 @@ void TestSelectionChecker::soakPassesTheRightWiring()
 
 // The walk runs until it first checks the miswired option; the replay keeps that one event and
 // what little it needs.
-void TestSelectionChecker::soakFindsAWrongSlotAndShrinksItsReplay()
+void tst_SelectionChecker::soakFindsAWrongSlotAndShrinksItsReplay()
 {
     const Soak::Setup setup = fixtureSetup(Sabotage::WrongSlot);
     const quint32 seed = 7;
@@ -245,5 +246,5 @@ void TestSelectionChecker::soakFindsAWrongSlotAndShrinksItsReplay()
     QVERIFY(!replayed.faults.isEmpty());
 }
 
-MORVANE_TEST_MAIN(TestSelectionChecker)
+MORVANE_TEST_MAIN(tst_SelectionChecker)
 #include "tst_selectionchecker.moc"

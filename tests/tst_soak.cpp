@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A random walk of clicks and keys over the program's windows, held to the selection rule after
 // every event. MORVANE_SOAK_SEED replays the random-seed walk, MORVANE_SOAK_EVENTS lengthens
@@ -28,7 +29,7 @@ quint32 randomSeed()
 
 } // namespace
 
-class TestSoak : public QObject
+class tst_Soak : public QObject
 {
     Q_OBJECT
 
@@ -38,14 +39,14 @@ private slots:
     void replayPrintedEvents();
 };
 
-void TestSoak::walk_data()
+void tst_Soak::walk_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::newRow("fixed seed") << FixedSeed;
     QTest::newRow("random seed") << randomSeed();
 }
 
-void TestSoak::walk()
+void tst_Soak::walk()
 {
     QFETCH(quint32, seed);
     const int events = eventsPerWalk();
@@ -57,7 +58,7 @@ void TestSoak::walk()
     QCOMPARE(result.played, events);
 }
 
-void TestSoak::replayPrintedEvents()
+void tst_Soak::replayPrintedEvents()
 {
     const QString printed = qEnvironmentVariable("MORVANE_SOAK_REPLAY");
     if (printed.isEmpty())
@@ -68,5 +69,5 @@ void TestSoak::replayPrintedEvents()
     QCOMPARE(result.played, events.size());
 }
 
-MORVANE_TEST_MAIN(TestSoak)
+MORVANE_TEST_MAIN(tst_Soak)
 #include "tst_soak.moc"
