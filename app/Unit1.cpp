@@ -8,10 +8,12 @@
 #include "pagebuilder.h"
 #include "programinfo.h"
 #include "searchwindow.h"
+#include "typeindex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -43,8 +45,12 @@ TForm1::TForm1(QWidget *parent)
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(8, 24, 473, 353);
     m_pages->setUsesScrollButtons(false);
-    for (const MarkingPage *page : Catalogue::pages())
-        m_pages->addTab(buildPage(*page), QString::fromUtf8(page->tab));
+    for (const MarkingPage *page : Catalogue::pages()) {
+        QWidget *sheet = buildPage(*page);
+        m_pages->addTab(sheet, QString::fromUtf8(page->tab));
+        if (const ResultSlot *slot = TypeIndex::typeSlot(*page))
+            offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
+    }
 
     auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
     exit->setObjectName(QStringLiteral("Button2"));
@@ -136,4 +142,30 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     show();
     raise();
     activateWindow();
+}
+
+// A type slot's context menu, its own where it has one (a line edit's), gains "Найти другие
+// маркировки" once the slot shows a type.
+void TForm1::offerSearchFromTypeSlot(QWidget *slot)
+{
+    if (!slot)
+        return;
+    slot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(slot, &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
+        showTypeSlotMenu(slot, at);
+    });
+}
+
+void TForm1::showTypeSlotMenu(QWidget *slot, const QPoint &at)
+{
+    auto *edit = qobject_cast<QLineEdit *>(slot);
+    const std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
+    if (const QString type = slotText(slot); !type.isEmpty()) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        QAction *search = menu->addAction(QStringLiteral("Найти другие маркировки"));
+        connect(search, &QAction::triggered, this, [this, type] { searchWindow().showType(type); });
+    }
+    if (!menu->isEmpty())
+        menu->exec(slot->mapToGlobal(at));
 }

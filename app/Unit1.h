@@ -37,6 +37,8 @@ public:
 
 private:
     void createMenu();
+    void offerSearchFromTypeSlot(QWidget *slot);
+    void showTypeSlotMenu(QWidget *slot, const QPoint &at);
 
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;

@@ -37,10 +37,18 @@ QChar cyrillic(QChar upper)
     return upper;
 }
 
-// What a position group stands for, as its slot tells screen readers: "Тип", "Группа".
+// What a slot shows, as it tells screen readers.
+constexpr char TypeSlot[] = "Тип";
+constexpr char GroupSlot[] = "Группа";
+
+bool shows(const ResultSlot &slot, const char *what)
+{
+    return qstrcmp(slot.accessibleName, what) == 0;
+}
+
 bool writes(const MarkingPage &page, const PositionGroup &group, const char *what)
 {
-    return qstrcmp(page.results[group.slot].accessibleName, what) == 0;
+    return shows(page.results[group.slot], what);
 }
 
 // The group letter asked for: the first letter of what follows the number, if it is one.
@@ -63,7 +71,7 @@ QList<TypeEntry> buildIndex()
     QHash<QString, qsizetype> byFamily;
     for (const MarkingPage *page : Catalogue::pages()) {
         for (const PositionGroup &group : page->groups) {
-            if (!writes(*page, group, "Тип"))
+            if (!writes(*page, group, TypeSlot))
                 continue;
             for (int i = 0; i < int(group.options.size()); ++i) {
                 Designation family = designation(QString::fromUtf8(group.options[i].result));
@@ -86,7 +94,7 @@ QList<OptionRef> groupOptions(const MarkingPage &page, QChar letter)
 {
     QList<OptionRef> found;
     for (const PositionGroup &group : page.groups) {
-        if (!writes(page, group, "Группа"))
+        if (!writes(page, group, GroupSlot))
             continue;
         for (int i = 0; i < int(group.options.size()); ++i) {
             if (QString::fromUtf8(group.options[i].result).contains(letter))
@@ -131,6 +139,13 @@ const QList<TypeEntry> &types()
 {
     static const QList<TypeEntry> index = buildIndex();
     return index;
+}
+
+const ResultSlot *typeSlot(const MarkingPage &page)
+{
+    const auto found = std::find_if(
+        page.results.begin(), page.results.end(), [](const ResultSlot &slot) { return shows(slot, TypeSlot); });
+    return found == page.results.end() ? nullptr : &*found;
 }
 
 QList<const TypeEntry *> find(QStringView typed)

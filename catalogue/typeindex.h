@@ -52,6 +52,9 @@ namespace TypeIndex {
 // Every type, in designation order: by letters, then by number ("КТ 203" before "КТ 3102").
 const QList<TypeEntry> &types();
 
+// The page's slot that shows the type; every page has one.
+const ResultSlot *typeSlot(const MarkingPage &page);
+
 // The types that what a person typed names: as much of the letters and the number as is typed,
 // or the whole number when a group follows it ("КТ3102Г"). Nothing typed names every type.
 QList<const TypeEntry *> find(QStringView typed);

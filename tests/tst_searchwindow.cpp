@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -54,6 +56,34 @@ QList<SearchWindow *> searchWindows()
         if (auto *search = qobject_cast<SearchWindow *>(window))
             found.append(search);
     }
+    return found;
+}
+
+// Right-clicks the slot, as a person asks for its context menu, and hands the menu to `use`
+// while it is open; false when no menu opened.
+bool withContextMenu(QWidget *slot, const std::function<void(QMenu *)> &use)
+{
+    bool opened = false;
+    QTimer::singleShot(0, slot, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened = true;
+            use(menu);
+            if (menu->isVisible())
+                menu->close();
+        }
+    });
+    // through the window, where Qt turns a right click into a context menu request
+    QTest::mouseClick(
+        slot->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, slot->mapTo(slot->window(), QPoint(4, 4)));
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+QStringList texts(const QMenu *menu)
+{
+    QStringList found;
+    for (const QAction *action : menu->actions())
+        found.append(action->text());
     return found;
 }
 
@@ -97,6 +127,9 @@ private slots:
     void shouldNameMarkingsForScreenReaders();
     void shouldShowMarkingOnItsPage_data();
     void shouldShowMarkingOnItsPage();
+    void shouldOpenOnTheTypeOfAFilledSlot_data();
+    void shouldOpenOnTheTypeOfAFilledSlot();
+    void shouldOfferNoSearchFromAnEmptySlot();
 
 private:
     SearchWindow *openSearch();
@@ -370,6 +403,91 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     QCOMPARE(shown, filled);
     const QStringList faults = checker.check();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("type"); // the one type the search window finds
+
+    QTest::newRow("Кодовая") << "TabSheet1"
+                             << "RadioButton74"
+                             << "Label7"
+                             << "КТ 3102";
+    QTest::newRow("Цветовая (4 точки)") << "TabSheet2"
+                                        << "RadioButton32"
+                                        << "Label3"
+                                        << "КТ 3107";
+    QTest::newRow("Цветовая (2 точки), a label") << "TabSheet3"
+                                                 << "RadioButton11"
+                                                 << "Label1"
+                                                 << "КП 364";
+    QTest::newRow("Нестандартная 1") << "TabSheet4"
+                                     << "RadioButton132"
+                                     << "Label12"
+                                     << "КТ 3126";
+    QTest::newRow("Нестандартная 2") << "TabSheet5"
+                                     << "RadioButton154"
+                                     << "Label13"
+                                     << "КТ 3102";
+}
+
+// "Найти другие маркировки", the last item of a filled type slot's context menu, chosen with
+// the keyboard: the search window opens on what the slot shows, and finds that one type.
+void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, option);
+    QFETCH(QString, slot);
+    QWidget *sheet = showPage(&m_windows->form1, qPrintable(page));
+    QVERIFY(sheet);
+    CHILD(button, QRadioButton, sheet, qPrintable(option));
+    clickOption(button);
+    CHILD(typeSlot, QWidget, sheet, qPrintable(slot));
+    const QString shown = slotText(typeSlot);
+
+    QStringList items;
+    QVERIFY(withContextMenu(typeSlot, [&items](QMenu *menu) {
+        items = texts(menu);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }));
+    QCOMPARE(items.last(), QStringLiteral("Найти другие маркировки"));
+
+    QCOMPARE(searchWindows().size(), 1);
+    SearchWindow *window = searchWindows().first();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    CHILD(line, QLineEdit, window, "SearchLine");
+    QCOMPARE(line->text(), shown);
+    CHILD(list, QListWidget, window, "TypeList");
+    QTEST(listed(list).join(u", "), "type");
+    QCOMPARE(list->currentRow(), 0);
+}
+
+// An empty type slot keeps only its own menu, a line edit's, or none; other slots get no item.
+void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
+{
+    QWidget *sheet = showPage(&m_windows->form1, "TabSheet1");
+    QVERIFY(sheet);
+    CHILD(typeSlot, QWidget, sheet, "Label7");
+    QStringList items;
+    QVERIFY(withContextMenu(typeSlot, [&items](QMenu *menu) { items = texts(menu); }));
+    QVERIFY(!items.isEmpty());
+    QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
+
+    CHILD(option, QRadioButton, sheet, "RadioButton86");
+    clickOption(option);
+    CHILD(groupSlot, QWidget, sheet, "Label8");
+    QVERIFY(withContextMenu(groupSlot, [&items](QMenu *menu) { items = texts(menu); }));
+    QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
+
+    QWidget *twoDot = showPage(&m_windows->form1, "TabSheet3");
+    QVERIFY(twoDot);
+    CHILD(label, QWidget, twoDot, "Label1");
+    QVERIFY(!withContextMenu(label, [](QMenu *) {}));
+    QVERIFY(searchWindows().isEmpty());
 }
 
 MORVANE_TEST_MAIN(tst_SearchWindow)
