@@ -134,10 +134,16 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     if (!sheet)
         return;
     m_pages->setCurrentWidget(sheet);
+    QAbstractButton *first = nullptr;
     for (const QString &name : options) {
-        if (auto *option = sheet->findChild<QAbstractButton *>(name))
+        if (auto *option = sheet->findChild<QAbstractButton *>(name)) {
             option->click();
+            first = first ? first : option;
+        }
     }
+    // the keyboard goes on from the first option, the type's
+    if (first)
+        first->setFocus();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -148,11 +148,12 @@ QString answer(const Marking &marking)
     return result;
 }
 
-QString buttonNames(const Marking &marking)
+// The round buttons the marking checks on its page: the type's and the group's.
+QStringList optionNames(const Marking &marking)
 {
-    QString names = marking.type.buttonName();
+    QStringList names {marking.type.buttonName()};
     if (marking.group)
-        names += u'+' + marking.group->buttonName();
+        names.append(marking.group->buttonName());
     return names;
 }
 
@@ -165,7 +166,7 @@ public:
         : QFrame(parent)
         , m_show(std::move(show))
     {
-        setObjectName(QStringLiteral("Marking:") + buttonNames(marking));
+        setObjectName(QStringLiteral("Marking:") + optionNames(marking).join(u'+'));
         setFocusPolicy(Qt::StrongFocus);
         auto *grid = new QGridLayout(this);
         grid->setContentsMargins(4, 4, 4, 4);
@@ -181,8 +182,8 @@ public:
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this] { m_show(); });
         // a marked body stands above the answer and the button, as the pages' bodies stand above
-        // their options; any other marking takes a line for each
-        // option, with the answer and the button at its right end
+        // their options; any other marking takes a line for each option, with the answer and
+        // the button at its right end
         if (marking.type.option().picture) {
             grid->addWidget(result, 1, 1);
             grid->addWidget(button, 2, 1, Qt::AlignLeft);
@@ -388,38 +389,40 @@ void SearchWindow::showMarkings(int row)
                                                  : QStringLiteral("Выберите тип в списке."),
                                sheet));
     } else {
-        const TypeEntry &type = *m_found[row];
-        auto *heading = new QLabel(type.name(), sheet);
-        heading->setObjectName(QStringLiteral("Heading"));
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        layout->addWidget(heading);
-
-        const QList<Marking> markings = TypeIndex::markings(type, designation(m_search->text()).rest);
-        QStringList missing;
-        const auto show = [this](const Marking &marking) {
-            showOnPage(marking);
-        };
-        for (const MarkingPage *page : Catalogue::pages()) {
-            QList<Marking> onPage = markings;
-            onPage.removeIf([page](const Marking &marking) { return marking.type.page != page; });
-            if (onPage.isEmpty())
-                missing.append(text(page->tab));
-            else
-                layout->addWidget(pageMarkings(*page, onPage, show, sheet));
-        }
-        if (!missing.isEmpty())
-            layout->addWidget(note(missingPages(missing), sheet));
+        addMarkings(*m_found[row], designation(m_search->text()).rest, *layout, sheet);
     }
     layout->addStretch();
     m_markings->setWidget(sheet);
 }
 
+// The type's name, then its markings page by page, and one line for the pages that have none.
+void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet)
+{
+    auto *heading = new QLabel(type.name(), sheet);
+    heading->setObjectName(QStringLiteral("Heading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout.addWidget(heading);
+
+    const QList<Marking> markings = TypeIndex::markings(type, group);
+    const auto show = [this](const Marking &marking) {
+        showOnPage(marking);
+    };
+    QStringList missing;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        QList<Marking> onPage = markings;
+        onPage.removeIf([page](const Marking &marking) { return marking.type.page != page; });
+        if (onPage.isEmpty())
+            missing.append(text(page->tab));
+        else
+            layout.addWidget(pageMarkings(*page, onPage, show, sheet));
+    }
+    if (!missing.isEmpty())
+        layout.addWidget(note(missingPages(missing), sheet));
+}
+
 void SearchWindow::showOnPage(const Marking &marking)
 {
-    QStringList buttons {marking.type.buttonName()};
-    if (marking.group)
-        buttons.append(marking.group->buttonName());
-    m_mainWindow.showOptions(*marking.type.page, buttons);
+    m_mainWindow.showOptions(*marking.type.page, optionNames(marking));
 }

@@ -8,6 +8,7 @@
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
+class QVBoxLayout;
 class TForm1;
 struct Marking;
 struct TypeEntry;
@@ -36,6 +37,7 @@ private:
     void findTyped();
     void pickFirst();
     void showMarkings(int row);
+    void addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet);
     void showOnPage(const Marking &marking);
 
     TForm1 &m_mainWindow;

@@ -172,6 +172,7 @@ SearchWindow *tst_SearchWindow::search(const QString &typed)
     return nullptr;
 }
 
+// One window, non-modal and resizable, with the search line ready; Ctrl+F again raises it.
 void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
 {
     SearchWindow *window = openSearch();
@@ -182,6 +183,11 @@ void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
     CHILD(line, QLineEdit, window, "SearchLine");
     QVERIFY(line->hasFocus());
 
+    QVERIFY(openSearch() == window);
+    QCOMPARE(searchWindows().size(), 1);
+    // Escape closes it; Ctrl+F brings the same window back
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
     QVERIFY(openSearch() == window);
     QCOMPARE(searchWindows().size(), 1);
 
@@ -390,6 +396,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     CHILD(pages, QTabWidget, &form, "PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), page);
     const QStringList options = marking.split(u'+');
+    QCOMPARE(QApplication::focusWidget()->objectName(), options.first());
     for (const QRadioButton *option : form.findChildren<QRadioButton *>())
         QVERIFY2(option->isChecked() == options.contains(option->objectName()), qPrintable(option->objectName()));
     QStringList shown;
