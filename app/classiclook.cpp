@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QtMath>
 
 #include <cstring>
 
@@ -34,7 +35,9 @@ constexpr const char *RadioPixels[RadioSize] = {
 };
 
 // Drawn from the map, a round button costs a small part of what Qt's antialiased circles
-// cost, and a page shows dozens of them.
+// cost, and a page shows dozens of them. The map is laid out at the device's pixels, each of
+// them taking the colour of the map's pixel it falls in, so that the ring stays as sharp as
+// the pictures at any scale instead of being smoothed up from 12 × 12.
 void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
 {
     const QPalette &palette = option.palette;
@@ -50,16 +53,23 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
                             palette.light().color().rgba(),
                             well,
                             dot};
-    QImage image(RadioSize, RadioSize, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < RadioSize; ++y) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int side = qCeil(RadioSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < side; ++y) {
+        const char *row = RadioPixels[qMin(int(y / ratio), RadioSize - 1)];
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < RadioSize; ++x) {
-            const char *letter = std::strchr(Letters, RadioPixels[y][x]);
+        for (int x = 0; x < side; ++x) {
+            const char *letter = std::strchr(Letters, row[qMin(int(x / ratio), RadioSize - 1)]);
             line[x] = letter ? colours[letter - Letters] : 0;
         }
     }
+    image.setDevicePixelRatio(ratio);
     const QRect box(0, 0, RadioSize, RadioSize);
-    painter.drawImage(box.translated(option.rect.center() - box.center()), image);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(box.translated(option.rect.center() - box.center()).topLeft(), image);
+    painter.restore();
 }
 
 // A titled frame's etched line: a dark outline, a light line inside its top and left edges

@@ -6,7 +6,6 @@
 #include "catalogue.h"
 #include "markingcolours.h"
 #include "picture.h"
-#include "picturepainter.h"
 #include "picturewidget.h"
 #include "typeindex.h"
 
@@ -48,31 +47,6 @@ QString lowerFirst(QString words)
     return words;
 }
 
-// One row of a picture, as a strip of symbols shows it beside its option.
-class PictureRow : public QWidget
-{
-public:
-    PictureRow(const Picture &picture, const QRect &row, QWidget *parent)
-        : QWidget(parent)
-        , m_picture(picture)
-        , m_row(row)
-    {
-        setFixedSize(row.size());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.translate(-m_row.topLeft());
-        paintPicture(painter, m_picture);
-    }
-
-private:
-    const Picture &m_picture;
-    QRect m_row;
-};
-
 // The row of the group's picture beside option `index`: the symbol strip stands level with the options.
 QRect stripRow(const PositionGroup &group, int index)
 {
@@ -109,8 +83,12 @@ QWidget *optionPicture(const OptionRef &ref, QWidget *parent)
         picture = swatch(*option.colour, parent);
         picture->setObjectName(QStringLiteral("Swatch"));
     } else if (ref.group->picture) {
-        picture = new PictureRow(*ref.group->picture->picture, stripRow(*ref.group, ref.index), parent);
-        picture->setObjectName(QStringLiteral("Symbol"));
+        const QRect row = stripRow(*ref.group, ref.index);
+        auto *symbol = new PictureWidget(*ref.group->picture->picture, parent);
+        symbol->showFrom(row.topLeft());
+        symbol->setFixedSize(row.size());
+        symbol->setObjectName(QStringLiteral("Symbol"));
+        picture = symbol;
     }
     return picture;
 }

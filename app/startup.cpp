@@ -7,8 +7,29 @@
 
 #include <QApplication>
 
+namespace {
+
+// Where a Wayland desktop also offers X through XWayland and the user chose no platform, the
+// windows go to X: there the window manager centres them, as they ask, and draws their title bar
+// from their hints. Natively the compositor places them where it likes and Qt draws a title bar
+// with every button; they work there too, with QT_QPA_PLATFORM=wayland or -platform wayland.
+void preferXWayland(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY")
+        || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+} // namespace
+
 int runMorvane(int &argc, char **argv)
 {
+    preferXWayland(argc, argv);
     QApplication app(argc, argv);
     applyClassicLook(app);
     app.setWindowIcon(appIcon());

@@ -4,12 +4,18 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "normalstate.h"
 
 // The program's windows in start-up order: the main window, which builds every marking page,
 // then the About window, hidden. They live as long as this object; tests create it to drive
-// the windows the program shows.
+// the windows the program shows. Both have a fixed size and stay in their normal state.
 struct ProgramWindows {
-    ProgramWindows() { form1.setAboutWindow(&form2); }
+    ProgramWindows()
+    {
+        form1.setAboutWindow(&form2);
+        keepInNormalState(form1);
+        keepInNormalState(form2);
+    }
 
     TForm1 form1;
     TForm2 form2;

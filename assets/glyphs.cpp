@@ -78,8 +78,23 @@ const Glyph smallTextGlyphs[] = {
      "##.#"},
 };
 
-// Signs printed on bodies: Latin capitals and digits, and the Cyrillic "Б" and "Г".
+// Signs printed on bodies: Latin capitals and digits, and the Cyrillic "Б" and "Г". The space is
+// blank columns of its own, so that with the gaps on either side it parts a line into groups
+// three times as far apart as the signs of a group.
 const Glyph signGlyphs[] = {
+    {u' ',
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."
+     ".."},
     {u'0',
      "..####.."
      ".######."

@@ -5,10 +5,12 @@
 #include "aboutpicture.h"
 #include "programinfo.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -76,6 +78,8 @@ TForm2::TForm2(QWidget *parent)
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(296, 16, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // Escape does what "Ok" does, wherever the focus is in the window
+    new QShortcut(Qt::Key_Escape, this, this, &TForm2::Button1Click);
 
     auto *memo = new QPlainTextEdit(aboutText(), this);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -91,7 +95,11 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::showInFront()
 {
-    show();
+    // Wayland does not tell a program that its title bar minimised it, and a window minimised
+    // there comes back only when it is shown anew
+    if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
+        hide();
+    showNormal();
     raise();
     activateWindow();
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The About window "О прграмме": the About picture, a short description of the program and
-// the button "Ok", which hides it. It is created once and only shown and hidden afterwards,
+// the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards,
 // so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
 // the program running: closing the main window ends the program while it is shown.
 class TForm2 : public QWidget
@@ -15,7 +15,8 @@ class TForm2 : public QWidget
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Shows the window non-modal, or only brings it to the front when it is shown already.
+    // Shows the window non-modal, normal and active, in front, also when it was minimised; when it
+    // is shown already it only comes to the front.
     void showInFront();
 
     void Button1Click();

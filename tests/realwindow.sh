@@ -2,7 +2,7 @@
 # The real binary in a real X session with a window manager: the window opens centred with
 # fixed-size hints, and it and the About window show the program's icon; Alt+Ы, the menu item
 # "Выход" and closing the window each end it with exit status 0, and closing it while the About
-# window is shown removes both windows.
+# window is shown removes both windows; a minimised About window comes back from the menu.
 set -u
 app=$1
 screen_w=1024
@@ -99,6 +99,20 @@ xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
 poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
 about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
 [ "$(icon_sizes "$about")" = "16 32 48 64 128 " ] || fail "About window icon sizes: $(icon_sizes "$about")"
+# openbox offers minimise on the About window whatever its hints say; "О программе" brings it back
+xdotool windowminimize --sync "$about"
+poll 5 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "the About window did not minimise"
+# a click can reach the menu while openbox still hands the focus on: click again until it shows
+about_back() {
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$win" 100 8 click 1
+        poll 3 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" && return 0
+    done
+    return 1
+}
+about_back || fail "the minimised About window stayed away"
+poll 5 sh -c "[ \$(xdotool getactivewindow) = $about ]" || fail "the About window came back, but not active"
+echo "ok: a minimised About window comes back in front"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 press_until_ended alt+F4
 expect_exit_0 "closing the window while the About window is shown"

@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 namespace {
 
@@ -32,6 +34,20 @@ QImage roundButton(QRadioButton &button, QStyle::State state)
     image.fill(Clear);
     QPainter painter(&image);
     button.style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, &button);
+    return image;
+}
+
+// A real round button without caption, as a page shows it, painted at a device pixel ratio into
+// an image; its indicator's 12 × 12 pixels start at the origin.
+QImage roundButton(QRadioButton &button, qreal ratio)
+{
+    button.setChecked(true);
+    button.resize(Indicator, Indicator);
+    QImage image(QSize(Indicator, Indicator) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Clear);
+    button.render(&image, {}, {}, QWidget::RenderFlags());
+    image.setDevicePixelRatio(1);
     return image;
 }
 
@@ -58,6 +74,8 @@ class tst_ClassicLook : public QObject
 private slots:
     void shouldDrawRoundButtonsPixelExact_data();
     void shouldDrawRoundButtonsPixelExact();
+    void shouldDrawRoundButtonsCrispAtEveryScale_data();
+    void shouldDrawRoundButtonsCrispAtEveryScale();
     void shouldDrawEtchedFramesAsQtStrokesThem_data();
     void shouldDrawEtchedFramesAsQtStrokesThem();
     void shouldKeepMenuBarInWindow();
@@ -100,6 +118,47 @@ void tst_ClassicLook::shouldDrawRoundButtonsPixelExact()
         QCOMPARE(colourBounds(image, dot, inside), QRect(4, 4, 4, 4));
         QCOMPARE(colourCount(image.copy(inside), dot), 12);
     }
+}
+
+void tst_ClassicLook::shouldDrawRoundButtonsCrispAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+// Scaled, the indicator keeps the colours of its ring, well and dot, each device pixel one of
+// them, over the whole of its scaled box; at a whole scale it is the 1 × pixel map, each
+// pixel a square of device pixels.
+void tst_ClassicLook::shouldDrawRoundButtonsCrispAtEveryScale()
+{
+    QFETCH(qreal, ratio);
+    QRadioButton button;
+    const QImage plain = roundButton(button, 1);
+    const QImage scaled = roundButton(button, ratio);
+
+    QSet<QRgb> colours;
+    for (int y = 0; y < Indicator; ++y) {
+        for (int x = 0; x < Indicator; ++x)
+            colours.insert(plain.pixel(x, y));
+    }
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            QVERIFY2(colours.contains(scaled.pixel(x, y)),
+                     qPrintable(QStringLiteral("#%1 at (%2, %3)").arg(scaled.pixel(x, y), 8, 16).arg(x).arg(y)));
+        }
+    }
+    const int side = qCeil(Indicator * ratio);
+    QRect ink;
+    for (const QRgb colour : colours) {
+        if (colour != Clear)
+            ink |= colourBounds(scaled, colour);
+    }
+    QCOMPARE(ink, QRect(0, 0, side, side));
+    if (ratio == int(ratio))
+        QCOMPARE(scaled, plain.scaled(side, side).convertToFormat(scaled.format()));
 }
 
 void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem_data()

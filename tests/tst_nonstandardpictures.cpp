@@ -223,6 +223,7 @@ private slots:
     void turnedBodyIsDrawnAsDescribed();
     void turnedLinesReadDownwards_data();
     void turnedLinesReadDownwards();
+    void spacedTurnedLineReadsAsTwoGroups();
 
 private:
     // What the named picture control shows, and where the body stands in it.
@@ -640,6 +641,35 @@ void tst_NonStandardPictures::turnedLinesReadDownwards()
                      qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     }
+}
+
+// "95 09" down the left half of picture 18: the space between the groups is plainly wider than
+// the gaps between the signs of a group, and the whole line stays on the brown face.
+void tst_NonStandardPictures::spacedTurnedLineReadsAsTwoGroups()
+{
+    QImage shown;
+    QPoint bodyAt;
+    QVERIFY(grab(imageName(2, 18), &shown, &bodyAt));
+    const QRect leftHalf = QRect(3, 10, 19, 45).translated(bodyAt);
+    // runs of rows with ink, read downwards, as (first row, last row)
+    QList<QPair<int, int>> signs;
+    for (int y = leftHalf.top(); y <= leftHalf.bottom(); ++y) {
+        if (colourCount(shown, White, {leftHalf.left(), y, leftHalf.width(), 1}) == 0)
+            continue;
+        if (!signs.isEmpty() && signs.last().second == y - 1)
+            signs.last().second = y;
+        else
+            signs.append({y, y});
+    }
+    QCOMPARE(signs.size(), 4);
+    const auto gap = [&](int i) {
+        return signs[i + 1].first - signs[i].second - 1;
+    };
+    QCOMPARE(gap(0), 2);
+    QCOMPARE(gap(2), 2);
+    QVERIFY2(gap(1) >= 3 * gap(0), qPrintable(QStringLiteral("space of %1 pixels").arg(gap(1))));
+    QVERIFY(signs.first().first > leftHalf.top());
+    QVERIFY(signs.last().second < leftHalf.bottom());
 }
 
 MORVANE_TEST_MAIN(tst_NonStandardPictures)

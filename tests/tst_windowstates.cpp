@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two fixed-size windows stay normal whatever a window manager or a title bar asks of them,
+// and the About window comes back from wherever it went.
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// How a window can be asked to be maximised or full screen.
+enum class Asker {
+    TitleBar, // Qt's own title bar on Wayland asks the window system straight away
+    WindowManager, // the window system makes it so, and Qt reports it
+};
+
+void ask(QWidget &window, Asker asker, Qt::WindowState state)
+{
+    if (asker == Asker::TitleBar)
+        window.windowHandle()->setWindowStates(state);
+    else if (state == Qt::WindowFullScreen)
+        window.showFullScreen();
+    else
+        window.showMaximized();
+}
+
+} // namespace
+
+class tst_WindowStates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fixedWindowsShouldStayNormalAtTheirSize_data();
+    void fixedWindowsShouldStayNormalAtTheirSize();
+    void aboutWindowShouldComeBackFromMinimised();
+    void escapeShouldHideTheAboutWindow();
+
+private:
+    // Shows the main window, then chooses "О программе" from its menu.
+    bool openAboutWindow();
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void tst_WindowStates::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+}
+
+void tst_WindowStates::cleanup()
+{
+    m_windows.reset();
+}
+
+bool tst_WindowStates::openAboutWindow()
+{
+    TForm1 &form1 = m_windows->form1;
+    form1.show();
+    if (!QTest::qWaitForWindowExposed(&form1))
+        return false;
+    QAction *about = child<QAction>(&form1, "N2");
+    if (!about)
+        return false;
+    QMenuBar *bar = form1.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(about).center());
+    return QTest::qWaitForWindowExposed(&m_windows->form2);
+}
+
+void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<Asker>("asker");
+    QTest::addColumn<Qt::WindowState>("state");
+
+    QTest::newRow("main, title bar maximises") << false << Asker::TitleBar << Qt::WindowMaximized;
+    QTest::newRow("main, window manager maximises") << false << Asker::WindowManager << Qt::WindowMaximized;
+    QTest::newRow("main, window manager makes full screen") << false << Asker::WindowManager << Qt::WindowFullScreen;
+    QTest::newRow("About, title bar maximises") << true << Asker::TitleBar << Qt::WindowMaximized;
+    QTest::newRow("About, window manager maximises") << true << Asker::WindowManager << Qt::WindowMaximized;
+    QTest::newRow("About, window manager makes full screen") << true << Asker::WindowManager << Qt::WindowFullScreen;
+}
+
+void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize()
+{
+    QFETCH(bool, about);
+    QFETCH(Asker, asker);
+    QFETCH(Qt::WindowState, state);
+    QVERIFY(openAboutWindow());
+    QWidget &window = about ? static_cast<QWidget &>(m_windows->form2) : m_windows->form1;
+    const QRect normal = window.geometry();
+
+    ask(window, asker, state);
+    QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(window.geometry(), normal);
+    QCOMPARE(window.minimumSize(), normal.size());
+    QCOMPARE(window.maximumSize(), normal.size());
+
+    // and again: nothing is left over from the first time
+    ask(window, asker, state);
+    QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(window.geometry(), normal);
+}
+
+// A desktop without a taskbar has no other way back to a minimised window than the menu item.
+void tst_WindowStates::aboutWindowShouldComeBackFromMinimised()
+{
+    QVERIFY(openAboutWindow());
+    TForm2 &form2 = m_windows->form2;
+    form2.showMinimized();
+    QTRY_VERIFY(form2.isMinimized());
+
+    m_windows->form1.N2Click();
+    QTRY_VERIFY(!form2.isMinimized());
+    QVERIFY(form2.isVisible());
+    QTRY_VERIFY(form2.isActiveWindow());
+    QCOMPARE(form2.size(), QSize(395, 403));
+}
+
+void tst_WindowStates::escapeShouldHideTheAboutWindow()
+{
+    QVERIFY(openAboutWindow());
+    TForm2 &form2 = m_windows->form2;
+    form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form2));
+
+    QTest::keyClick(&form2, Qt::Key_Escape);
+    QTRY_VERIFY(!form2.isVisible());
+
+    // shown again, it is the same window, as after "Ok"
+    m_windows->form1.N2Click();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QCOMPARE(form2.objectName(), QStringLiteral("Form2"));
+}
+
+MORVANE_TEST_MAIN(tst_WindowStates)
+#include "tst_windowstates.moc"
