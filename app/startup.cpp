@@ -4,8 +4,11 @@
 
 #include "appicon.h"
 #include "classiclook.h"
+#include "commandline.h"
+#include "qtrussian.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -29,8 +32,11 @@ void preferXWayland(int argc, char **argv)
 
 int runMorvane(int &argc, char **argv)
 {
+    if (const std::optional<int> status = handleCommandLine(argc, argv))
+        return *status;
     preferXWayland(argc, argv);
     QApplication app(argc, argv);
+    installQtRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyClassicLook(app);
     app.setWindowIcon(appIcon());
     // Wayland desktops find the menu entry, and with it the icon, by this name

@@ -169,7 +169,7 @@ def find_program(pid):
     def probe():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
-                frames = [f for f in app if f is not None and f.name == "Morvane v1.0"]
+                frames = [f for f in app if f is not None and f.name.startswith("Morvane v")]
                 if frames:
                     return frames[0]
         return None

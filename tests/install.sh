@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks what a desktop finds there: the program,
 # its menu entry, its icon in every size and its AppStream description, each accepted by the
-# freedesktop validators and composed into a software catalogue entry; and the program built
-# with the hardening Debian packages have.
+# freedesktop validators and composed into a software catalogue entry; its man page, where man
+# finds it; and the program built with the hardening Debian packages have.
 set -u
 build=$1
 
@@ -53,6 +53,12 @@ for size in 48 64 128; do
         || fail "the catalogue has no $size-pixel icon"
 done
 echo "ok: AppStream description valid, composed with its icons"
+
+# The man page, as "man morvane" finds and shows it.
+export MANPATH="$prefix/share/man"
+[ "$(man -w "$command")" = "$prefix/share/man/man1/$command.1.gz" ] || fail "man finds no page for $command"
+MANPAGER=cat man "$command" 2>/dev/null | grep -q "^ *$command - " || fail "man shows no NAME line for $command"
+echo "ok: man $command shows the installed page"
 
 # Hardening: a position-independent program, relocations read-only after start-up, stack guards.
 elf=$prefix/bin/$command

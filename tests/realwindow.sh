@@ -5,6 +5,8 @@
 # window is shown removes both windows; a minimised About window comes back from the menu.
 set -u
 app=$1
+# the caption names the version the program says it is
+title="Morvane v$("$app" --version | cut -d' ' -f2)"
 screen_w=1024
 screen_h=768
 
@@ -39,8 +41,8 @@ sleep 1 # openbox announces itself a moment before it manages new windows
 start() {
     QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
     pid=$!
-    poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^Morvane v1.0\$'" || fail "no window"
-    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvane v1.0$' | head -n 1)
+    poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
+    win=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
     xdotool windowactivate --sync "$win" >/dev/null 2>&1
 }
 

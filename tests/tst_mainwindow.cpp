@@ -3,6 +3,7 @@
 // The main window as it opens: caption, size, placement, menu, start state, and that every
 // caption, tab and page fits.
 #include "catalogue.h"
+#include "programinfo.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -57,7 +58,7 @@ void tst_MainWindow::cleanup()
 void tst_MainWindow::shouldOpenCentredAtFixedClientSize()
 {
     TForm1 &form = m_windows->form1;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Morvane v1.0"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Morvane v%1").arg(QLatin1StringView(ProgramInfo::Version)));
     QCOMPARE(form.centralWidget()->size(), QSize(520, 430));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,0 +1,91 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Morvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line as a user types it, with no display unless a case names a platform: the help
+# and the version print and end with status 0; what the program does not know ends with 2 and
+# the usage; without a display it says so in one line and ends with 1, not with an abort; Qt's
+# own options still reach Qt. The man page lists the options the help lists, and man reads it
+# without a warning.
+#     commandline.sh PROGRAM VERSION MANPAGE
+set -u
+app=$1
+version=$2
+manpage=$3
+
+fail() { echo "FAIL: $*"; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+out=$scratch/out
+err=$scratch/err
+
+# run STATUS [NAME=VALUE ...] -- ARGUMENTS...: runs the program with no display and the variables
+# given, and expects the status; its output is left in $out and $err. A program that is still
+# running after two seconds has opened its window, and ends with the status of timeout, 124.
+run() {
+    expected=$1
+    shift
+    variables=""
+    while [ "$1" != -- ]; do
+        variables="$variables $1"
+        shift
+    done
+    shift
+    # shellcheck disable=SC2086 # one word per variable
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $variables timeout 2 "$app" "$@" >"$out" 2>"$err"
+    status=$?
+    [ "$status" -eq "$expected" ] || fail "morvane $*: status $status, not $expected: $(cat "$err")"
+}
+expect_silent() { [ ! -s "$1" ] || fail "$2 printed: $(cat "$1")"; }
+
+for option in --version -v; do
+    run 0 -- "$option"
+    [ "$(cat "$out")" = "morvane $version" ] || fail "$option printed: $(cat "$out")"
+    expect_silent "$err" "$option on stderr"
+done
+echo "ok: --version and -v print morvane $version"
+
+for option in --help -h; do
+    run 0 -- "$option"
+    [ "$(head -n 1 "$out")" = "Usage: $app [options]" ] || fail "$option begins: $(head -n 1 "$out")"
+    grep -q -- '--version' "$out" || fail "$option does not list --version"
+    expect_silent "$err" "$option on stderr"
+done
+echo "ok: --help and -h print the usage"
+
+# arguments | the error line
+while IFS='|' read -r arguments error; do
+    # shellcheck disable=SC2086 # the arguments split into words
+    run 2 -- $arguments
+    [ "$(head -n 1 "$err")" = "morvane: $error" ] || fail "morvane $arguments: $(head -n 1 "$err")"
+    sed -n 2p "$err" | grep -q '^Usage: ' || fail "morvane $arguments gives no usage"
+    expect_silent "$out" "morvane $arguments on stdout"
+done <<'EOF'
+--frob|Unknown option 'frob'.
+-x --version|Unknown option 'x'.
+marking.png|Unexpected argument 'marking.png'.
+-platform|Missing value after '-platform'.
+EOF
+echo "ok: unknown options and arguments end with status 2 and the usage"
+
+run 1 --
+[ "$(wc -l <"$err")" -eq 1 ] || fail "without a display it printed: $(cat "$err")"
+grep -q 'нужен графический сеанс.*needs a graphical session' "$err" || fail "without a display: $(cat "$err")"
+expect_silent "$out" "without a display, stdout"
+run 1 DISPLAY= WAYLAND_DISPLAY= --
+echo "ok: without a display it says so in one line and ends with status 1"
+
+run 0 -- -platform offscreen -style fusion -reverse --version
+run 124 -- -platform offscreen -style fusion
+run 124 QT_QPA_PLATFORM=offscreen --
+echo "ok: Qt's options and QT_QPA_PLATFORM reach Qt"
+
+# The options of the man page's OPTIONS section, as the help writes them: "-h, --help".
+man_options() {
+    sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$manpage" | sed 's/\\f[BIR]//g; s/\\-/-/g'
+}
+run 0 -- --help
+[ "$(man_options)" = "$(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' "$out")" ] \
+    || fail "the man page lists $(man_options | tr '\n' ' '); the help lists $(grep '^  -' "$out")"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns: $warnings"
+echo "ok: the man page lists the options the help lists, and man reads it without a warning"
