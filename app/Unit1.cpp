@@ -7,9 +7,13 @@
 #include "catalogue.h"
 #include "pagebuilder.h"
 #include "programinfo.h"
+#include "searchwindow.h"
+#include "typeindex.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -37,12 +41,16 @@ TForm1::TForm1(QWidget *parent)
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(16, 0, 489, 385);
 
-    auto *pages = new QTabWidget(frame);
-    pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setGeometry(8, 24, 473, 353);
-    pages->setUsesScrollButtons(false);
-    for (const MarkingPage *page : Catalogue::pages())
-        pages->addTab(buildPage(*page), QString::fromUtf8(page->tab));
+    m_pages = new QTabWidget(frame);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(8, 24, 473, 353);
+    m_pages->setUsesScrollButtons(false);
+    for (const MarkingPage *page : Catalogue::pages()) {
+        QWidget *sheet = buildPage(*page);
+        m_pages->addTab(sheet, QString::fromUtf8(page->tab));
+        if (const ResultSlot *slot = TypeIndex::typeSlot(*page))
+            offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
+    }
 
     auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
     exit->setObjectName(QStringLiteral("Button2"));
@@ -54,6 +62,8 @@ TForm1::TForm1(QWidget *parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::createMenu()
 {
     QMenuBar *bar = menuBar();
@@ -61,6 +71,11 @@ void TForm1::createMenu()
 
     QMenu *program = bar->addMenu(QStringLiteral("Программа"));
     program->setObjectName(QStringLiteral("Program1"));
+    QAction *findType = program->addAction(QStringLiteral("Найти тип…"));
+    findType->setObjectName(QStringLiteral("FindType"));
+    findType->setShortcut(Qt::CTRL | Qt::Key_F);
+    connect(findType, &QAction::triggered, this, &TForm1::FindTypeClick);
+    program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
     connect(exit, &QAction::triggered, this, &TForm1::N6Click);
@@ -99,4 +114,64 @@ void TForm1::N2Click()
 void TForm1::N3Click()
 {
     showAuthorNotice(this);
+}
+
+void TForm1::FindTypeClick()
+{
+    searchWindow().showInFront();
+}
+
+SearchWindow &TForm1::searchWindow()
+{
+    if (!m_searchWindow)
+        m_searchWindow = std::make_unique<SearchWindow>(*this);
+    return *m_searchWindow;
+}
+
+void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
+{
+    QWidget *sheet = m_pages->findChild<QWidget *>(QString::fromUtf8(page.name));
+    if (!sheet)
+        return;
+    m_pages->setCurrentWidget(sheet);
+    QAbstractButton *first = nullptr;
+    for (const QString &name : options) {
+        if (auto *option = sheet->findChild<QAbstractButton *>(name)) {
+            option->click();
+            first = first ? first : option;
+        }
+    }
+    // the keyboard goes on from the first option, the type's
+    if (first)
+        first->setFocus();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// A type slot's context menu, its own where it has one (a line edit's), gains "Найти другие
+// маркировки" once the slot shows a type.
+void TForm1::offerSearchFromTypeSlot(QWidget *slot)
+{
+    if (!slot)
+        return;
+    slot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(slot, &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
+        showTypeSlotMenu(slot, at);
+    });
+}
+
+void TForm1::showTypeSlotMenu(QWidget *slot, const QPoint &at)
+{
+    auto *edit = qobject_cast<QLineEdit *>(slot);
+    const std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
+    if (const QString type = slotText(slot); !type.isEmpty()) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        QAction *search = menu->addAction(QStringLiteral("Найти другие маркировки"));
+        connect(search, &QAction::triggered, this, [this, type] { searchWindow().showType(type); });
+    }
+    if (!menu->isEmpty())
+        menu->exec(slot->mapToGlobal(at));
 }

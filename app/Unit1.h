@@ -4,7 +4,12 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class QTabWidget;
+class SearchWindow;
 class TForm2;
+struct MarkingPage;
 
 // The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen.
@@ -14,6 +19,7 @@ class TForm1 : public QMainWindow
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The About window that "О программе" shows.
     void setAboutWindow(TForm2 *aboutWindow);
@@ -22,9 +28,19 @@ public:
     void N6Click();
     void N2Click();
     void N3Click();
+    void FindTypeClick();
+
+    // Brings the window to the front on the page and checks the named options there, as clicks would.
+    void showOptions(const MarkingPage &page, const QStringList &options);
+    // "Поиск по типу", built the first time it is asked for.
+    SearchWindow &searchWindow();
 
 private:
     void createMenu();
+    void offerSearchFromTypeSlot(QWidget *slot);
+    void showTypeSlotMenu(QWidget *slot, const QPoint &at);
 
+    QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;
+    std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
 };

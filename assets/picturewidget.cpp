@@ -22,6 +22,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const qreal ratio = painter.device()->devicePixelRatio();
     if (ratio == qFloor(ratio)) {
+        painter.translate(-m_from);
         paintPicture(painter, m_picture);
         return;
     }
@@ -30,6 +31,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     image.setDevicePixelRatio(whole);
     image.fill(Qt::transparent);
     QPainter wholePainter(&image);
+    wholePainter.translate(-m_from);
     paintPicture(wholePainter, m_picture);
     wholePainter.end();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -17,10 +17,13 @@ public:
     explicit PictureWidget(const Picture &picture, QWidget *parent = nullptr);
 
     const Picture &picture() const { return m_picture; }
+    // Shows the picture from this point of it on, as one row of a strip of symbols.
+    void showFrom(QPoint from) { m_from = from; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const Picture &m_picture;
+    QPoint m_from;
 };

@@ -8,11 +8,14 @@
 #include "picturepainter.h"
 #include "picturewidget.h"
 #include "programinfo.h"
+#include "searchwindow.h"
 #include "startup.h"
 #include "testsupport.h"
 
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -70,6 +73,8 @@ private slots:
     void clickOption();
     void switchPage_data();
     void switchPage();
+    void openSearchWindow();
+    void searchAsTyped();
 };
 
 // Everything start-up builds: the main window with all its pages, and the hidden windows.
@@ -152,6 +157,38 @@ void tst_InProcess::switchPage()
         RepaintWatch &paints = to == 0 ? firstPaints : otherPaints;
         QVERIFY(paints.repaintedAfter(
             [&] { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(to).center()); }));
+    }
+}
+
+// What the first "Найти тип…" builds, which start-up leaves out: the search window, on КТ3107.
+void tst_InProcess::openSearchWindow()
+{
+    ProgramWindows windows;
+    QBENCHMARK
+    {
+        SearchWindow search(windows.form1);
+        search.showType(QStringLiteral("КТ3107"));
+    }
+}
+
+// From a designation typed to its markings painted; two designations take turns.
+void tst_InProcess::searchAsTyped()
+{
+    ProgramWindows windows;
+    SearchWindow &search = windows.form1.searchWindow();
+    search.showInFront();
+    QVERIFY(QTest::qWaitForWindowExposed(&search));
+    CHILD(line, QLineEdit, &search, "SearchLine");
+    CHILD(markings, QScrollArea, &search, "Markings");
+
+    QString next = QStringLiteral("КТ3107");
+    QBENCHMARK
+    {
+        line->setText(next);
+        // the markings are built anew for every type, and painted once the event loop runs
+        RepaintWatch paints(markings->widget());
+        QVERIFY(paints.repaintedAfter([] {}));
+        next = next == u"КТ3107" ? QStringLiteral("КТ3102Г") : QStringLiteral("КТ3107");
     }
 }
 

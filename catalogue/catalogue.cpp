@@ -23,3 +23,8 @@ QPoint optionPosition(const PositionGroup &group, int index)
     return group.firstOption
         + QPoint(index % group.columns * group.pitch.width(), index / group.columns * group.pitch.height());
 }
+
+QString optionName(const PositionGroup &group, int index)
+{
+    return QStringLiteral("RadioButton%1").arg(group.firstButton + index);
+}

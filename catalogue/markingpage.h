@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <span>
 
@@ -81,3 +82,5 @@ struct MarkingPage {
 
 // Where option `index` of the group stands, in its parent's coordinates.
 QPoint optionPosition(const PositionGroup &group, int index);
+// The object name of option `index`'s round button, "RadioButton<n>".
+QString optionName(const PositionGroup &group, int index);

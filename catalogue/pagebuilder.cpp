@@ -126,7 +126,7 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
                        parent);
         }
         auto *button = new OptionButton(text(option.caption), parent);
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
+        button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
         describe(button, option);
         exclusive->addButton(button);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's and the AppStream description's screenshots from the real windows:
 //   morvane_screenshots DIR
-// shows each marking page with a marking chosen, position by position, then the About window,
-// and saves each window as DIR/<name>.png. Run it on the offscreen platform (scripts/screenshots).
+// shows each marking page with a marking chosen, position by position, then the About window and
+// the search window on КТ3107, and saves each window as DIR/<name>.png. Run it on the offscreen platform
+// (scripts/screenshots).
 #include "classiclook.h"
+#include "searchwindow.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -73,5 +75,11 @@ int main(int argc, char *argv[])
     }
 
     windows.form2.showInFront();
-    return save(windows.form2, dir, "about-window") ? 0 : 1;
+    if (!save(windows.form2, dir, "about-window"))
+        return 1;
+
+    SearchWindow &search = windows.form1.searchWindow();
+    search.showType(QStringLiteral("КТ3107"));
+    QCoreApplication::processEvents(); // lays out the markings just shown
+    return save(search, dir, "search-window") ? 0 : 1;
 }

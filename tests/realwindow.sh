@@ -89,7 +89,7 @@ expect_exit_0 "Alt+Ы"
 start
 xdotool mousemove --window "$win" 30 8 click 1
 poll 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid '' | wc -l) -gt 1 ]" || fail "the menu did not open"
-xdotool mousemove --window "$win" 30 30 click 1
+xdotool mousemove --window "$win" 30 56 click 1 # below "Найти тип…" and the separator
 expect_exit_0 "Программа › Выход"
 
 start

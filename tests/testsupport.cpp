@@ -28,6 +28,12 @@ void clickOption(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
 
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
 QRect colourBounds(const QImage &image, QRgb colour, QRect region)
 {
     region &= image.rect();

@@ -40,6 +40,10 @@ QWidget *showPage(QWidget *mainWindow, const char *name);
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);
 
+// Types the text into the widget key by key, as a keyboard in the text's layout would: unlike
+// QTest::keyClicks, Cyrillic letters too.
+void typeText(QWidget *widget, const QString &text);
+
 // The bounding box of the pixels of `colour` inside `region`, or in the whole image; empty when
 // there is none.
 QRect colourBounds(const QImage &image, QRgb colour, QRect region);

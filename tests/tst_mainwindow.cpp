@@ -32,7 +32,7 @@ private slots:
 
     void shouldOpenCentredAtFixedClientSize();
     void shouldStartWithFirstPageAndNothingChosen();
-    void shouldHaveMenuWithoutShortcuts();
+    void shouldHaveMenuWithOneShortcut();
     void shouldGiveExitButtonAltYeruMnemonic();
     void shouldShowAllTabsWithoutScrolling();
     void shouldFitEveryCaption();
@@ -86,7 +86,8 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
     }
 }
 
-void tst_MainWindow::shouldHaveMenuWithoutShortcuts()
+// Only "Найти тип…" has a shortcut, Ctrl+F; a separator stands between it and "Выход".
+void tst_MainWindow::shouldHaveMenuWithOneShortcut()
 {
     CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
     const QList<QAction *> items = bar->actions();
@@ -95,19 +96,25 @@ void tst_MainWindow::shouldHaveMenuWithoutShortcuts()
     CHILD(program, QMenu, bar, "Program1");
     QCOMPARE(items[0]->menu(), program);
     QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
-    QCOMPARE(program->actions().size(), 1);
-    QCOMPARE(program->actions()[0]->objectName(), QStringLiteral("N6"));
-    QCOMPARE(program->actions()[0]->text(), QStringLiteral("Выход"));
+    const QList<QAction *> commands = program->actions();
+    QCOMPARE(commands.size(), 3);
+    QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
+    QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…"));
+    QCOMPARE(commands[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QVERIFY(commands[1]->isSeparator());
+    QCOMPARE(commands[2]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(commands[2]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
     QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], program->actions()[0]}) {
+    for (QAction *item : {items[1], items[2], commands[0], commands[2]}) {
         QVERIFY(!item->menu());
-        QVERIFY(item->shortcut().isEmpty());
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     }
+    for (QAction *item : {items[1], items[2], commands[2]})
+        QVERIFY(item->shortcut().isEmpty());
 }
 
 void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()

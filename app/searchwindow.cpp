@@ -1,0 +1,406 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "searchwindow.h"
+
+#include "Unit1.h"
+#include "catalogue.h"
+#include "markingcolours.h"
+#include "picture.h"
+#include "picturewidget.h"
+#include "typeindex.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyleOption>
+
+#include <functional>
+
+namespace {
+
+constexpr QSize StartSize {580, 500};
+constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString upperFirst(QString words)
+{
+    if (!words.isEmpty())
+        words.front() = words.front().toUpper();
+    return words;
+}
+
+QString lowerFirst(QString words)
+{
+    if (!words.isEmpty())
+        words.front() = words.front().toLower();
+    return words;
+}
+
+// The row of the group's picture beside option `index`: the symbol strip stands level with the options.
+QRect stripRow(const PositionGroup &group, int index)
+{
+    const PlacedPicture &strip = *group.picture;
+    return {
+        0, optionPosition(group, index).y() - strip.geometry.y(), strip.picture->size.width(), group.pitch.height()};
+}
+
+// The paint as a flat patch with a black edge, so that white and silver show too.
+QWidget *swatch(const MarkingColour &colour, QWidget *parent)
+{
+    auto *patch = new QFrame(parent);
+    patch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = patch->palette();
+    palette.setColor(QPalette::Window, QColor(colour.rgb));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    patch->setPalette(palette);
+    patch->setAutoFillBackground(true);
+    patch->setFixedSize(SwatchSize);
+    return patch;
+}
+
+// What a person sees of an option on its page: the marked body, the symbol beside it, or the
+// colour it stands for; none for an option that is only its caption.
+QWidget *optionPicture(const OptionRef &ref, QWidget *parent)
+{
+    const Option &option = ref.option();
+    QWidget *picture = nullptr;
+    if (option.picture) {
+        picture = new PictureWidget(*option.picture, parent);
+        picture->setFixedSize(option.picture->size);
+        picture->setObjectName(QStringLiteral("Body"));
+    } else if (option.colour) {
+        picture = swatch(*option.colour, parent);
+        picture->setObjectName(QStringLiteral("Swatch"));
+    } else if (ref.group->picture) {
+        const QRect row = stripRow(*ref.group, ref.index);
+        auto *symbol = new PictureWidget(*ref.group->picture->picture, parent);
+        symbol->showFrom(row.topLeft());
+        symbol->setFixedSize(row.size());
+        symbol->setObjectName(QStringLiteral("Symbol"));
+        picture = symbol;
+    }
+    return picture;
+}
+
+// The words beside the picture: a colour's caption and its full name, or the option's caption.
+QString optionWords(const Option &option)
+{
+    if (option.colour)
+        return QStringLiteral("%1 (%2)").arg(text(option.colour->caption), text(option.colour->name));
+    return text(option.caption);
+}
+
+// What a screen reader says of an option: "Символ: треугольник…", "Цвет точки на лицевой стороне: Голубой".
+QString spokenOption(const OptionRef &ref, bool isGroup)
+{
+    const Option &option = ref.option();
+    if (option.colour) {
+        const QString where
+            = isGroup ? QStringLiteral("Цвет метки группы") : QStringLiteral("Цвет точки на лицевой стороне");
+        return where + QStringLiteral(": ") + upperFirst(text(option.colour->name));
+    }
+    if (option.picture)
+        return text(option.description);
+    if (option.description)
+        return QStringLiteral("Символ: ") + lowerFirst(text(option.description));
+    return text(ref.page->results[ref.group->slot].accessibleName) + QStringLiteral(": ") + text(option.caption);
+}
+
+// What the page answers for the marking: the type, and the group letter as its suffix.
+QString answer(const Marking &marking)
+{
+    QString result = text(marking.type.option().result);
+    if (marking.group)
+        result += text(marking.group->option().result);
+    return result;
+}
+
+// The round buttons the marking checks on its page: the type's and the group's.
+QStringList optionNames(const Marking &marking)
+{
+    QStringList names {marking.type.buttonName()};
+    if (marking.group)
+        names.append(marking.group->buttonName());
+    return names;
+}
+
+// One marking: each of its options as its page shows it, what the page answers, and
+// "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too.
+class MarkingView : public QFrame
+{
+public:
+    MarkingView(const Marking &marking, std::function<void()> show, QWidget *parent)
+        : QFrame(parent)
+        , m_show(std::move(show))
+    {
+        setObjectName(QStringLiteral("Marking:") + optionNames(marking).join(u'+'));
+        setFocusPolicy(Qt::StrongFocus);
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(4, 4, 4, 4);
+        QStringList spoken;
+        addOption(marking.type, 0, false, *grid, spoken);
+        if (marking.group)
+            addOption(*marking.group, 1, true, *grid, spoken);
+
+        auto *result = new QLabel(answer(marking), this);
+        auto *button = new QPushButton(QStringLiteral("Показать"), this);
+        button->setObjectName(QStringLiteral("Show"));
+        // Enter on the marking does what the button does, so Tab steps from marking to marking
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this] { m_show(); });
+        // a marked body stands above the answer and the button, as the pages' bodies stand above
+        // their options; any other marking takes a line for each option, with the answer and
+        // the button at its right end
+        if (marking.type.option().picture) {
+            grid->addWidget(result, 1, 1);
+            grid->addWidget(button, 2, 1, Qt::AlignLeft);
+        } else {
+            const int lines = grid->rowCount();
+            grid->setColumnStretch(2, 1);
+            grid->addWidget(result, 0, 3, lines, 1);
+            grid->addWidget(button, 0, 4, lines, 1);
+        }
+
+        setAccessibleName(spoken.join(QStringLiteral("; ")));
+        setAccessibleDescription(answer(marking));
+        button->setAccessibleDescription(accessibleName());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            m_show();
+        else
+            QFrame::keyPressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *) override { m_show(); }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    void addOption(const OptionRef &ref, int row, bool isGroup, QGridLayout &rows, QStringList &spoken)
+    {
+        if (const char *title = ref.group->title; *title)
+            rows.addWidget(new QLabel(text(title), this), row, 0);
+        if (QWidget *picture = optionPicture(ref, this))
+            rows.addWidget(picture, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        if (const QString words = optionWords(ref.option()); !words.isEmpty())
+            rows.addWidget(new QLabel(words, this), row, 2);
+        spoken.append(spokenOption(ref, isGroup));
+    }
+
+    std::function<void()> m_show;
+};
+
+// The page's markings in a frame titled as its tab: marked bodies side by side, as on their
+// page, other markings one under the other.
+QGroupBox *pageMarkings(const MarkingPage &page, const QList<Marking> &markings,
+                        const std::function<void(const Marking &)> &show, QWidget *parent)
+{
+    auto *box = new QGroupBox(text(page.tab), parent);
+    const bool bodies = markings.first().type.option().picture;
+    auto *line = new QBoxLayout(bodies ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
+    for (const Marking &marking : markings)
+        line->addWidget(new MarkingView(
+            marking, [show, marking] { show(marking); }, box));
+    if (bodies)
+        line->addStretch();
+    return box;
+}
+
+QString missingPages(const QStringList &tabs)
+{
+    QStringList quoted;
+    for (const QString &tab : tabs)
+        quoted.append(u'«' + tab + u'»');
+    const QString line = tabs.size() == 1 ? QStringLiteral("Нет маркировки на странице %1.")
+                                          : QStringLiteral("Нет маркировки на страницах %1.");
+    return line.arg(quoted.join(QStringLiteral(", ")));
+}
+
+QLabel *note(const QString &words, QWidget *parent)
+{
+    auto *label = new QLabel(words, parent);
+    label->setObjectName(QStringLiteral("Note"));
+    label->setWordWrap(true);
+    return label;
+}
+
+// Beside the main window where the screen has room, so that both stay in sight.
+QPoint besideOf(const QWidget &mainWindow, QSize size)
+{
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    int x = main.right() + 1;
+    if (x + size.width() > screen.right() + 1)
+        x = main.left() - size.width() >= screen.left() ? main.left() - size.width()
+                                                        : screen.right() + 1 - size.width();
+    return {x, qBound(screen.top(), main.top(), screen.bottom() + 1 - size.height())};
+}
+
+} // namespace
+
+SearchWindow::SearchWindow(TForm1 &mainWindow)
+    : m_mainWindow(mainWindow)
+    , m_search(new QLineEdit(this))
+    , m_types(new QListWidget(this))
+    , m_markings(new QScrollArea(this))
+{
+    setObjectName(QStringLiteral("SearchWindow"));
+    setWindowTitle(QStringLiteral("Поиск по типу"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *label = new QLabel(QStringLiteral("&Тип:"), this);
+    label->setBuddy(m_search);
+    m_search->setObjectName(QStringLiteral("SearchLine"));
+    m_search->setPlaceholderText(QStringLiteral("например, КТ3107"));
+    m_search->setAccessibleName(QStringLiteral("Тип для поиска"));
+    m_search->setClearButtonEnabled(true);
+
+    m_types->setObjectName(QStringLiteral("TypeList"));
+    m_types->setAccessibleName(QStringLiteral("Найденные типы"));
+    m_types->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("КТ 6127")) * 2);
+
+    m_markings->setObjectName(QStringLiteral("Markings"));
+    m_markings->setAccessibleName(QStringLiteral("Маркировки"));
+    m_markings->setWidgetResizable(true);
+    // the markings inside take the focus; the area scrolls to the one that has it
+    m_markings->setFocusPolicy(Qt::NoFocus);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(label);
+    searchRow->addWidget(m_search);
+    auto *results = new QHBoxLayout;
+    results->addWidget(m_types);
+    results->addWidget(m_markings, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addLayout(results, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, &SearchWindow::findTyped);
+    connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
+    connect(m_types, &QListWidget::currentRowChanged, this, &SearchWindow::showMarkings);
+    // Enter on a type goes on to its markings
+    connect(m_types, &QListWidget::itemActivated, this, [this] { focusNextChild(); });
+
+    findTyped();
+    resize(StartSize);
+    move(besideOf(mainWindow, StartSize));
+}
+
+void SearchWindow::showInFront()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    m_search->setFocus();
+    m_search->selectAll();
+}
+
+void SearchWindow::showType(const QString &designation)
+{
+    m_search->setText(designation);
+    showInFront();
+}
+
+void SearchWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The types that what is typed names, the first of them chosen as the person types.
+void SearchWindow::findTyped()
+{
+    m_found = TypeIndex::find(m_search->text());
+    {
+        const QSignalBlocker quiet(m_types);
+        m_types->clear();
+        for (const TypeEntry *type : std::as_const(m_found))
+            m_types->addItem(type->name());
+        if (!m_search->text().trimmed().isEmpty() && !m_found.isEmpty())
+            m_types->setCurrentRow(0);
+    }
+    showMarkings(m_types->currentRow());
+}
+
+void SearchWindow::pickFirst()
+{
+    if (m_found.isEmpty())
+        return;
+    m_types->setCurrentRow(0);
+    m_types->setFocus();
+}
+
+void SearchWindow::showMarkings(int row)
+{
+    auto *sheet = new QWidget;
+    auto *layout = new QVBoxLayout(sheet);
+    if (row < 0) {
+        layout->addWidget(note(m_found.isEmpty() ? QStringLiteral("Такого типа в справочнике нет.")
+                                                 : QStringLiteral("Выберите тип в списке."),
+                               sheet));
+    } else {
+        addMarkings(*m_found[row], designation(m_search->text()).rest, *layout, sheet);
+    }
+    layout->addStretch();
+    m_markings->setWidget(sheet);
+}
+
+// The type's name, then its markings page by page, and one line for the pages that have none.
+void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet)
+{
+    auto *heading = new QLabel(type.name(), sheet);
+    heading->setObjectName(QStringLiteral("Heading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout.addWidget(heading);
+
+    const QList<Marking> markings = TypeIndex::markings(type, group);
+    const auto show = [this](const Marking &marking) {
+        showOnPage(marking);
+    };
+    QStringList missing;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        QList<Marking> onPage = markings;
+        onPage.removeIf([page](const Marking &marking) { return marking.type.page != page; });
+        if (onPage.isEmpty())
+            missing.append(text(page->tab));
+        else
+            layout.addWidget(pageMarkings(*page, onPage, show, sheet));
+    }
+    if (!missing.isEmpty())
+        layout.addWidget(note(missingPages(missing), sheet));
+}
+
+void SearchWindow::showOnPage(const Marking &marking)
+{
+    m_mainWindow.showOptions(*marking.type.page, optionNames(marking));
+}

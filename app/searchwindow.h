@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QScrollArea;
+class QVBoxLayout;
+class TForm1;
+struct Marking;
+struct TypeEntry;
+
+// "Поиск по типу", the pages turned around: a person types a designation, picks one of the
+// types it names, and sees every marking that gives that type, page by page, each drawn as its
+// page shows it. "Показать" brings the main window to the front on that page with the
+// marking's options checked. Non-modal and built on demand; it does not keep the program
+// running.
+class SearchWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SearchWindow(TForm1 &mainWindow);
+
+    // Shows the window, or brings it to the front, with the search line ready for typing.
+    void showInFront();
+    // The same, on the type of a designation such as "КТ 3102".
+    void showType(const QString &designation);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void findTyped();
+    void pickFirst();
+    void showMarkings(int row);
+    void addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet);
+    void showOnPage(const Marking &marking);
+
+    TForm1 &m_mainWindow;
+    QLineEdit *m_search;
+    QListWidget *m_types;
+    QScrollArea *m_markings;
+    QList<const TypeEntry *> m_found;
+};

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "markingpage.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The catalogue turned around: from a type to every option on the pages that gives it. It is
+// worked out from the page tables the first time it is asked for, so a row added to a page
+// shows up here by itself.
+
+// A designation as the pages write it or a person types it, split into the family, letters and
+// number ("КТ3117"), and the rest, the group or variant ("А1"). Spaces, case and Latin letters
+// standing for Cyrillic ones make no difference: "kt 3117 a1" is "КТ3117А1".
+struct Designation {
+    QString letters; // "КТ", "КП", or as much of them as was typed
+    QString digits;
+    QString rest;
+};
+Designation designation(QStringView text);
+
+// One option of one page's table.
+struct OptionRef {
+    const MarkingPage *page;
+    const PositionGroup *group;
+    int index;
+
+    const Option &option() const { return group->options[index]; }
+    QString buttonName() const;
+};
+
+struct TypeEntry {
+    Designation family; // without rest
+    QList<OptionRef> options; // every option that gives this type, pages in tab order
+
+    QString name() const; // "КТ 3102"
+};
+
+// One way a type is marked: the option that gives the type and, where a group letter was asked
+// for and the page has that group, the group's option.
+struct Marking {
+    OptionRef type;
+    std::optional<OptionRef> group;
+};
+
+namespace TypeIndex {
+
+// Every type, in designation order: by letters, then by number ("КТ 203" before "КТ 3102").
+const QList<TypeEntry> &types();
+
+// The page's slot that shows the type; every page has one.
+const ResultSlot *typeSlot(const MarkingPage &page);
+
+// The types that what a person typed names: as much of the letters and the number as is typed,
+// or the whole number when a group follows it ("КТ3102Г"). Nothing typed names every type.
+QList<const TypeEntry *> find(QStringView typed);
+
+// The markings that give the type, page by page. With a group letter (the first letter of what
+// follows the number), each page's options for that group join the type's option ("Л(И)"
+// stands for Л and for И), and marked bodies of another group are left out; a body that names
+// no group stays, as it does not say otherwise.
+QList<Marking> markings(const TypeEntry &type, QStringView group);
+
+} // namespace TypeIndex

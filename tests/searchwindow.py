@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The search window in a real X session with a window manager, as a person and a screen
+reader meet it: Ctrl+F opens one resizable window "Поиск по типу" and, pressed again, raises
+the same one; typing "3107" shows its markings, each named, each with a button "Показать";
+pressing one through AT-SPI fills the type slot of its page and brings the main window to the
+front; closing the main window with the search window open ends the program with status 0 and
+takes the search window with it.
+
+    searchwindow.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility import (  # noqa: E402
+    Failure, check, descendants, do_action, expect_slot, find_program, start_xvfb, wait_for)
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: python3-pyatspi is not installed")
+    sys.exit(77)
+
+MAIN = "^Morvane v1.0$"
+SEARCH = "^Поиск по типу$"
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+
+def windows(pid, name):
+    return xdotool("search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name)
+
+
+def one_window(pid, name):
+    found = wait_for(f"a window {name}", lambda: windows(pid, name))
+    check(len(found) == 1, f"{len(found)} windows {name}")
+    return found[0]
+
+
+def press_in(window, keys):
+    xdotool("windowactivate", "--sync", window)
+    xdotool("key", "--clearmodifiers", keys)
+
+
+def active_is(window):
+    return xdotool("getactivewindow") == [window]
+
+
+def search_frame(pid):
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                frames = [f for f in app if f is not None and f.name == "Поиск по типу"]
+                if frames:
+                    return frames
+        return None
+    frames = wait_for("the search window on the accessibility bus", probe)
+    check(len(frames) == 1, f"{len(frames)} search windows on the accessibility bus")
+    return frames[0]
+
+
+def named(root, name):
+    found = pyatspi.findAllDescendants(root, lambda o: o.name == name)
+    check(len(found) == 1, f"{len(found)} objects named {name!r}")
+    return found[0]
+
+
+def check_one_window(pid, main):
+    press_in(main, "ctrl+f")
+    search = one_window(pid, SEARCH)
+    hints = subprocess.run(["xprop", "-id", search, "WM_NORMAL_HINTS"], capture_output=True, text=True).stdout
+    check("maximum size" not in hints, f"the search window has a fixed size: {hints}")
+    press_in(main, "ctrl+f")
+    wait_for("the search window in front again", lambda: active_is(search))
+    check(one_window(pid, SEARCH) == search, "Ctrl+F again opened another window")
+    print("ok: Ctrl+F opens one resizable search window, and raises it when pressed again")
+    return search
+
+
+def check_names(frame, search):
+    xdotool("windowactivate", "--sync", search)
+    xdotool("type", "3107")
+    check(named(frame, "Тип для поиска").getRole() == pyatspi.ROLE_TEXT, "the search line is no text field")
+    check(named(frame, "Найденные типы").getRole() == pyatspi.ROLE_LIST, "the list of types is no list")
+    wait_for("the markings of КТ 3107",
+             lambda: pyatspi.findAllDescendants(frame, lambda o: o.name == "Цвет точки на лицевой стороне: Голубой"))
+    named(frame, "Символ: широкий плоский треугольник вершиной вниз")
+    buttons = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
+    check(len(buttons) == 4, f"{len(buttons)} buttons 'Показать' for four markings")
+    described = [b for b in buttons if b.description == "Цвет точки на лицевой стороне: Голубой"]
+    check(len(described) == 1, "no 'Показать' described by its marking")
+    print("ok: the search line, the list and the markings of КТ 3107 are named; four buttons 'Показать'")
+    return described[0]
+
+
+def check_show(program, main, show):
+    do_action(show, ("press", "click"))
+    wait_for("the main window in front", lambda: active_is(main))
+    expect_slot(program, "Тип", "КТ 3107")
+    print("ok: 'Показать' through AT-SPI brings the main window to the front with КТ 3107 in the slot")
+
+
+def check_closing(app, pid, main):
+    press_in(main, "alt+F4")
+    try:
+        status = app.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("closing the main window with the search window open did not end the program")
+    check(status == 0, f"closing the main window ended the program with status {status}")
+    check(not windows(pid, SEARCH), "the search window stayed")
+    print("ok: closing the main window with the search window open ends the program with status 0")
+
+
+def main():
+    program = sys.argv[1]
+    with tempfile.TemporaryDirectory() as runtime:
+        xvfb, display = start_xvfb()
+        os.environ["DISPLAY"] = display
+        openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        app = None
+        try:
+            wait_for("openbox", lambda: "window" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+            time.sleep(1)  # openbox announces itself a moment before it manages new windows
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            app = subprocess.Popen([program], env=env)
+            frame = find_program(app.pid)
+            main_window = one_window(app.pid, MAIN)
+            search = check_one_window(app.pid, main_window)
+            show = check_names(search_frame(app.pid), search)
+            check_show(frame, main_window, show)
+            check_closing(app, app.pid, main_window)
+        except Failure as failure:
+            print("FAIL:", failure)
+            return 1
+        finally:
+            if app is not None and app.poll() is None:
+                app.terminate()
+                app.wait()
+            openbox.terminate()
+            openbox.wait()
+            xvfb.terminate()
+            xvfb.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

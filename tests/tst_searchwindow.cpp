@@ -1,0 +1,501 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Поиск по типу" through real keys and clicks: it opens on Ctrl+F as one window, narrows its
+// list as a person types, shows each marking as its page does and names it for screen readers,
+// and "Показать" lands on the page with the marking's options checked, as the selection rule
+// would have it.
+#include "catalogue.h"
+#include "picturepainter.h"
+#include "pictures.h"
+#include "searchwindow.h"
+#include "selectionchecker.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "typeindex.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QRegularExpression MarkingName(QStringLiteral("^Marking:"));
+
+QStringList objectNames(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names.append(widget->objectName());
+    return names;
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+// The search windows there are: there should only ever be one.
+QList<SearchWindow *> searchWindows()
+{
+    QList<SearchWindow *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *search = qobject_cast<SearchWindow *>(window))
+            found.append(search);
+    }
+    return found;
+}
+
+// Right-clicks the slot, as a person asks for its context menu, and hands the menu to `use`
+// while it is open; false when no menu opened.
+bool withContextMenu(QWidget *slot, const std::function<void(QMenu *)> &use)
+{
+    bool opened = false;
+    QTimer::singleShot(0, slot, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened = true;
+            use(menu);
+            if (menu->isVisible())
+                menu->close();
+        }
+    });
+    // through the window, where Qt turns a right click into a context menu request
+    QTest::mouseClick(
+        slot->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, slot->mapTo(slot->window(), QPoint(4, 4)));
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+QStringList texts(const QMenu *menu)
+{
+    QStringList found;
+    for (const QAction *action : menu->actions())
+        found.append(action->text());
+    return found;
+}
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(which) : QString();
+}
+
+QImage pixels(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage swatch(QRgb colour)
+{
+    QImage image(24, 14, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+} // namespace
+
+class tst_SearchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shouldOpenOnCtrlFAsOneNonModalWindow();
+    void shouldNarrowTheListAsTyped();
+    void shouldShowEveryMarkingPageByPage();
+    void shouldDrawMarkingsAsTheirPagesDo_data();
+    void shouldDrawMarkingsAsTheirPagesDo();
+    void shouldNameMarkingsForScreenReaders_data();
+    void shouldNameMarkingsForScreenReaders();
+    void shouldShowMarkingOnItsPage_data();
+    void shouldShowMarkingOnItsPage();
+    void shouldOpenOnTheTypeOfAFilledSlot_data();
+    void shouldOpenOnTheTypeOfAFilledSlot();
+    void shouldOfferNoSearchFromAnEmptySlot();
+
+private:
+    SearchWindow *openSearch();
+    SearchWindow *search(const QString &typed);
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void tst_SearchWindow::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+}
+
+void tst_SearchWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+// Ctrl+F in the main window, as a person presses it; the search window once it is active.
+SearchWindow *tst_SearchWindow::openSearch()
+{
+    m_windows->form1.activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_windows->form1))
+        return nullptr;
+    QTest::keyClick(&m_windows->form1, Qt::Key_F, Qt::ControlModifier);
+    SearchWindow *window = searchWindows().value(0);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+SearchWindow *tst_SearchWindow::search(const QString &typed)
+{
+    SearchWindow *window = openSearch();
+    if (auto *line = window ? child<QLineEdit>(window, "SearchLine") : nullptr) {
+        typeText(line, typed);
+        QCoreApplication::processEvents();
+        return window;
+    }
+    return nullptr;
+}
+
+// One window, non-modal and resizable, with the search line ready; Ctrl+F again raises it.
+void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
+{
+    SearchWindow *window = openSearch();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Поиск по типу"));
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    CHILD(line, QLineEdit, window, "SearchLine");
+    QVERIFY(line->hasFocus());
+
+    QVERIFY(openSearch() == window);
+    QCOMPARE(searchWindows().size(), 1);
+    // Escape closes it; Ctrl+F brings the same window back
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(openSearch() == window);
+    QCOMPARE(searchWindows().size(), 1);
+
+    // the main window stays usable beside it
+    QWidget *page = showPage(&m_windows->form1, "TabSheet1");
+    QVERIFY(page);
+    CHILD(option, QRadioButton, page, "RadioButton70");
+    clickOption(option);
+    CHILD(slot, QWidget, page, "Label7");
+    QCOMPARE(slotText(slot), QStringLiteral("КТ 339"));
+    QVERIFY(window->isVisible());
+}
+
+// Every type at first and none chosen; as a person types, the types it names, the first one
+// chosen; Enter goes on to the list, Tab from there to the first marking; what names no type.
+void tst_SearchWindow::shouldNarrowTheListAsTyped()
+{
+    SearchWindow *window = openSearch();
+    QVERIFY(window);
+    CHILD(line, QLineEdit, window, "SearchLine");
+    CHILD(list, QListWidget, window, "TypeList");
+    QCOMPARE(list->count(), TypeIndex::types().size());
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(window->findChildren<QWidget *>(MarkingName).isEmpty());
+
+    typeText(line, QStringLiteral("310"));
+    QCOMPARE(listed(list), QStringList({"КТ 3102", "КТ 3107"}));
+    QCOMPARE(list->currentRow(), 0);
+    CHILD(heading, QLabel, window, "Heading");
+    QCOMPARE(heading->text(), QStringLiteral("КТ 3102"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Marking:RadioButton74"));
+
+    line->clear();
+    typeText(line, QStringLiteral("КТ999"));
+    QCOMPARE(list->count(), 0);
+    CHILD(note, QLabel, window, "Note");
+    QCOMPARE(note->text(), QStringLiteral("Такого типа в справочнике нет."));
+}
+
+void tst_SearchWindow::shouldShowEveryMarkingPageByPage()
+{
+    SearchWindow *window = search(QStringLiteral("3107"));
+    QVERIFY(window);
+    QStringList frames;
+    for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
+        frames.append(frame->title());
+    QCOMPARE(frames, QStringList({"Кодовая", "Цветовая (4 точки)", "Нестандартная 1"}));
+    QCOMPARE(
+        objectNames(window->findChildren<QWidget *>(MarkingName)),
+        QStringList(
+            {"Marking:RadioButton75", "Marking:RadioButton32", "Marking:RadioButton135", "Marking:RadioButton136"}));
+    CHILD(note, QLabel, window, "Note");
+    QCOMPARE(note->text(), QStringLiteral("Нет маркировки на страницах «Цветовая (2 точки)», «Нестандартная 2»."));
+}
+
+void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("marking");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QImage>("expected");
+
+    // row 11 of the strip, 16 pixels a row
+    QTest::newRow("symbol as in the strip") << "КТ3107"
+                                            << "Marking:RadioButton75"
+                                            << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 160, 56, 16);
+    QTest::newRow("the strip's wide row") << "КТ209"
+                                          << "Marking:RadioButton67"
+                                          << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 32, 56, 16);
+    QTest::newRow("colour swatch") << "3107"
+                                   << "Marking:RadioButton32"
+                                   << "Swatch" << swatch(qRgb(0x42, 0xAA, 0xFF));
+    QTest::newRow("white swatch keeps its edge") << "645"
+                                                 << "Marking:RadioButton31"
+                                                 << "Swatch" << swatch(qRgb(0xFF, 0xFF, 0xFF));
+    QTest::newRow("body at natural size") << "3107"
+                                          << "Marking:RadioButton135"
+                                          << "Body" << renderPicture(Pictures::nonStandard1[14]);
+    QTest::newRow("turned body") << "КТ382"
+                                 << "Marking:RadioButton145"
+                                 << "Body" << renderPicture(Pictures::nonStandard2[6]);
+}
+
+void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, marking);
+    QFETCH(QString, part);
+    QFETCH(QImage, expected);
+    SearchWindow *window = search(typed);
+    QVERIFY(window);
+    auto *view = window->findChild<QWidget *>(marking);
+    QVERIFY2(view, qPrintable(marking));
+    auto *picture = view->findChild<QWidget *>(part);
+    QVERIFY2(picture, qPrintable(part));
+    QCOMPARE(pixels(picture), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_SearchWindow::shouldNameMarkingsForScreenReaders_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("КТ3107") << "КТ3107"
+                            << QStringList {"Символ: широкий плоский треугольник вершиной вниз",
+                                            "Цвет точки на лицевой стороне: Голубой",
+                                            "Маркировка 15: белый верх корпуса",
+                                            "Маркировка 16: шестнадцать белых точек, сверху две белые точки"};
+    QTest::newRow("with the group") << "КТ3102Г"
+                                    << QStringList {"Символ: прямоугольный треугольник, прямой угол слева вверху; "
+                                                    "Группа: Г",
+                                                    "Цвет точки на лицевой стороне: Тёмно-зелёный; "
+                                                    "Цвет метки группы: Голубой",
+                                                    "Маркировка 14: сверху большое зелёное пятно",
+                                                    "Маркировка 16: уголок слева вверху и знак «Г»"};
+}
+
+// The search line, the list and every marking have names; each "Показать" is a button named
+// so, and described by its marking.
+void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
+{
+    QFETCH(QString, typed);
+    SearchWindow *window = search(typed);
+    QVERIFY(window);
+    CHILD(line, QLineEdit, window, "SearchLine");
+    CHILD(list, QListWidget, window, "TypeList");
+    QCOMPARE(accessibleText(line, QAccessible::Name), QStringLiteral("Тип для поиска"));
+    QCOMPARE(accessibleText(list, QAccessible::Name), QStringLiteral("Найденные типы"));
+
+    QStringList names;
+    for (QWidget *view : window->findChildren<QWidget *>(MarkingName)) {
+        names.append(accessibleText(view, QAccessible::Name));
+        CHILD(button, QPushButton, view, "Show");
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Показать"));
+        QCOMPARE(accessible->text(QAccessible::Description), names.last());
+    }
+    QTEST(names, "names");
+}
+
+void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("marking"); // the options it checks, "RadioButton74+RadioButton86"
+    QTest::addColumn<QString>("how"); // "Показать", Enter or a double-click
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("filled"); // "Label7=КТ 3102"; every other slot stays empty
+
+    QTest::newRow("Кодовая, with the group") << "КТ3102Г"
+                                             << "RadioButton74+RadioButton86"
+                                             << "Показать"
+                                             << "TabSheet1" << QStringList {"Label7=КТ 3102", "Label8=Г"};
+    QTest::newRow("Цветовая (4 точки)") << "3107"
+                                        << "RadioButton32"
+                                        << "Enter"
+                                        << "TabSheet2" << QStringList {"Label3=КТ 3107"};
+    QTest::newRow("Цветовая (2 точки), Л(И)") << "339и"
+                                              << "RadioButton5+RadioButton21"
+                                              << "double-click"
+                                              << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
+    QTest::newRow("Нестандартная 1") << "kt3126a"
+                                     << "RadioButton132"
+                                     << "Показать"
+                                     << "TabSheet4" << QStringList {"Label12=КТ3126А"};
+    QTest::newRow("Нестандартная 2") << "КТ 209 В"
+                                     << "RadioButton151"
+                                     << "Enter"
+                                     << "TabSheet5" << QStringList {"Label13=КТ209В"};
+}
+
+void tst_SearchWindow::shouldShowMarkingOnItsPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, marking);
+    QFETCH(QString, how);
+    QFETCH(QString, page);
+    QFETCH(QStringList, filled);
+    SelectionChecker checker(&m_windows->form1, Catalogue::pages());
+    SearchWindow *window = search(typed);
+    QVERIFY(window);
+    auto *view = window->findChild<QWidget *>(QStringLiteral("Marking:") + marking);
+    QVERIFY2(view, qPrintable(marking));
+
+    if (how == u"Показать") {
+        CHILD(button, QPushButton, view, "Show");
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (how == u"Enter") {
+        // from the search line to the list, then Tab from marking to marking
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (int steps = 0; QApplication::focusWidget() != view && steps < 10; ++steps)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    }
+
+    TForm1 &form = m_windows->form1;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    CHILD(pages, QTabWidget, &form, "PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), page);
+    const QStringList options = marking.split(u'+');
+    QCOMPARE(QApplication::focusWidget()->objectName(), options.first());
+    for (const QRadioButton *option : form.findChildren<QRadioButton *>())
+        QVERIFY2(option->isChecked() == options.contains(option->objectName()), qPrintable(option->objectName()));
+    QStringList shown;
+    for (const MarkingPage *table : Catalogue::pages()) {
+        for (const ResultSlot &slot : table->results) {
+            CHILD(widget, QWidget, &form, slot.name);
+            if (!slotText(widget).isEmpty())
+                shown.append(widget->objectName() + u'=' + slotText(widget));
+        }
+    }
+    QCOMPARE(shown, filled);
+    const QStringList faults = checker.check();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("type"); // the one type the search window finds
+
+    QTest::newRow("Кодовая") << "TabSheet1"
+                             << "RadioButton74"
+                             << "Label7"
+                             << "КТ 3102";
+    QTest::newRow("Цветовая (4 точки)") << "TabSheet2"
+                                        << "RadioButton32"
+                                        << "Label3"
+                                        << "КТ 3107";
+    QTest::newRow("Цветовая (2 точки), a label") << "TabSheet3"
+                                                 << "RadioButton11"
+                                                 << "Label1"
+                                                 << "КП 364";
+    QTest::newRow("Нестандартная 1") << "TabSheet4"
+                                     << "RadioButton132"
+                                     << "Label12"
+                                     << "КТ 3126";
+    QTest::newRow("Нестандартная 2") << "TabSheet5"
+                                     << "RadioButton154"
+                                     << "Label13"
+                                     << "КТ 3102";
+}
+
+// "Найти другие маркировки", the last item of a filled type slot's context menu, chosen with
+// the keyboard: the search window opens on what the slot shows, and finds that one type.
+void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, option);
+    QFETCH(QString, slot);
+    QWidget *sheet = showPage(&m_windows->form1, qPrintable(page));
+    QVERIFY(sheet);
+    CHILD(button, QRadioButton, sheet, qPrintable(option));
+    clickOption(button);
+    CHILD(typeSlot, QWidget, sheet, qPrintable(slot));
+    const QString shown = slotText(typeSlot);
+
+    QStringList items;
+    QVERIFY(withContextMenu(typeSlot, [&items](QMenu *menu) {
+        items = texts(menu);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }));
+    QCOMPARE(items.last(), QStringLiteral("Найти другие маркировки"));
+
+    QCOMPARE(searchWindows().size(), 1);
+    SearchWindow *window = searchWindows().first();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    CHILD(line, QLineEdit, window, "SearchLine");
+    QCOMPARE(line->text(), shown);
+    CHILD(list, QListWidget, window, "TypeList");
+    QTEST(listed(list).join(u", "), "type");
+    QCOMPARE(list->currentRow(), 0);
+}
+
+// An empty type slot keeps only its own menu, a line edit's, or none; other slots get no item.
+void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
+{
+    QWidget *sheet = showPage(&m_windows->form1, "TabSheet1");
+    QVERIFY(sheet);
+    CHILD(typeSlot, QWidget, sheet, "Label7");
+    QStringList items;
+    QVERIFY(withContextMenu(typeSlot, [&items](QMenu *menu) { items = texts(menu); }));
+    QVERIFY(!items.isEmpty());
+    QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
+
+    CHILD(option, QRadioButton, sheet, "RadioButton86");
+    clickOption(option);
+    CHILD(groupSlot, QWidget, sheet, "Label8");
+    QVERIFY(withContextMenu(groupSlot, [&items](QMenu *menu) { items = texts(menu); }));
+    QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
+
+    QWidget *twoDot = showPage(&m_windows->form1, "TabSheet3");
+    QVERIFY(twoDot);
+    CHILD(label, QWidget, twoDot, "Label1");
+    QVERIFY(!withContextMenu(label, [](QMenu *) {}));
+    QVERIFY(searchWindows().isEmpty());
+}
+
+MORVANE_TEST_MAIN(tst_SearchWindow)
+#include "tst_searchwindow.moc"

@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The index from a type to its markings, held against the page tables it is worked out from,
+// and what it finds for what a person types.
+#include "catalogue.h"
+#include "testsupport.h"
+#include "typeindex.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString key(const MarkingPage &page, const QString &button)
+{
+    return QString::fromUtf8(page.name) + u':' + button;
+}
+
+// "TabSheet1:RadioButton74+RadioButton86": the page and the options a marking checks.
+QString toString(const QList<Marking> &markings)
+{
+    QStringList texts;
+    for (const Marking &marking : markings) {
+        QString text = key(*marking.type.page, marking.type.buttonName());
+        if (marking.group)
+            text += u'+' + marking.group->buttonName();
+        texts.append(text);
+    }
+    return texts.join(u' ');
+}
+
+} // namespace
+
+class tst_TypeIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldSplitDesignations_data();
+    void shouldSplitDesignations();
+    void shouldIndexEveryTypeOptionOnceUnderItsType();
+    void shouldFindWhatIsTyped_data();
+    void shouldFindWhatIsTyped();
+    void shouldFindEveryTypeWhenNothingIsTyped();
+};
+
+void tst_TypeIndex::shouldSplitDesignations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("variant after the number") << "КТ3117А1"
+                                              << "КТ"
+                                              << "3117"
+                                              << "А1";
+    QTest::newRow("as a code page writes it") << "КТ 3102"
+                                              << "КТ"
+                                              << "3102"
+                                              << "";
+    QTest::newRow("КП") << "КП 103"
+                        << "КП"
+                        << "103"
+                        << "";
+    QTest::newRow("two letters after the number") << "КТ339АМ"
+                                                  << "КТ"
+                                                  << "339"
+                                                  << "АМ";
+    QTest::newRow("either letter") << "КТ 339 Л(И)"
+                                   << "КТ"
+                                   << "339"
+                                   << "Л(И)";
+    QTest::newRow("lower case and spaces") << " кт 3102 в "
+                                           << "КТ"
+                                           << "3102"
+                                           << "В";
+    QTest::newRow("Latin look-alikes") << "KT3102B"
+                                       << "КТ"
+                                       << "3102"
+                                       << "В";
+    QTest::newRow("Latin lower case") << "kt3126a"
+                                      << "КТ"
+                                      << "3126"
+                                      << "А";
+    QTest::newRow("КП in Latin letters") << "kp103"
+                                         << "КП"
+                                         << "103"
+                                         << "";
+    QTest::newRow("a letter that has no look-alike") << "KT3102G"
+                                                     << "КТ"
+                                                     << "3102"
+                                                     << "G";
+    QTest::newRow("number only") << "3102"
+                                 << ""
+                                 << "3102"
+                                 << "";
+    QTest::newRow("letters only") << "кт"
+                                  << "КТ"
+                                  << ""
+                                  << "";
+    QTest::newRow("digit in the variant") << "КТ208Е1"
+                                          << "КТ"
+                                          << "208"
+                                          << "Е1";
+    QTest::newRow("blank") << " \t "
+                           << ""
+                           << ""
+                           << "";
+}
+
+void tst_TypeIndex::shouldSplitDesignations()
+{
+    QFETCH(QString, text);
+    const Designation split = designation(text);
+    QTEST(split.letters, "letters");
+    QTEST(split.digits, "digits");
+    QTEST(split.rest, "rest");
+}
+
+// Every option whose result names a type, letters КТ or КП and a number, is found exactly once,
+// under the type of that number; no group letter, year or month is found at all.
+void tst_TypeIndex::shouldIndexEveryTypeOptionOnceUnderItsType()
+{
+    QHash<QString, int> found;
+    QStringList families;
+    for (const TypeEntry &type : TypeIndex::types()) {
+        const QString family = type.family.letters + type.family.digits;
+        QVERIFY2(!families.contains(family), qPrintable(family));
+        families.append(family);
+        const QRegularExpression ofFamily(u'^' + family + QStringLiteral("(\\D|$)"));
+        for (const OptionRef &option : type.options) {
+            const QString result = QString::fromUtf8(option.option().result).remove(u' ');
+            QVERIFY2(ofFamily.match(result).hasMatch(), qPrintable(result + QStringLiteral(" under ") + family));
+            ++found[key(*option.page, option.buttonName())];
+        }
+    }
+
+    const QRegularExpression namesType(QStringLiteral("^К[ТП] ?\\d"));
+    int typeRows = 0;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        for (const PositionGroup &group : page->groups) {
+            for (int i = 0; i < int(group.options.size()); ++i) {
+                const bool isType = namesType.match(QString::fromUtf8(group.options[i].result)).hasMatch();
+                const QString option = key(*page, optionName(group, i));
+                QVERIFY2(found.value(option) == (isType ? 1 : 0), qPrintable(option));
+                typeRows += isType;
+            }
+        }
+    }
+    QCOMPARE(found.size(), typeRows);
+}
+
+void tst_TypeIndex::shouldFindWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QString>("markings"); // of the first type found, with the group typed
+
+    const QStringList kt3102 {"КТ 3102"};
+    const QString kt3102Markings
+        = "TabSheet1:RadioButton74 TabSheet3:RadioButton9 TabSheet4:RadioButton134 TabSheet5:RadioButton154";
+    QTest::newRow("number") << "3102" << kt3102 << kt3102Markings;
+    QTest::newRow("lower case") << "кт3102" << kt3102 << kt3102Markings;
+    QTest::newRow("as written") << "КТ 3102" << kt3102 << kt3102Markings;
+    QTest::newRow("spaces everywhere") << " К Т 3 1 0 2 " << kt3102 << kt3102Markings;
+    QTest::newRow("Latin lower case") << "kt3102" << kt3102 << kt3102Markings;
+    QTest::newRow("Latin upper case") << "KT3102" << kt3102 << kt3102Markings;
+    QTest::newRow("group: its options join, another group's body goes")
+        << "КТ3102Г" << kt3102
+        << "TabSheet1:RadioButton74+RadioButton86 TabSheet3:RadioButton9+RadioButton15 TabSheet4:RadioButton134 "
+           "TabSheet5:RadioButton154";
+    QTest::newRow("group in a Latin look-alike")
+        << "kt3102b" << kt3102
+        << "TabSheet1:RadioButton74+RadioButton85 TabSheet3:RadioButton9+RadioButton14 TabSheet4:RadioButton134";
+    QTest::newRow("a group one page lacks")
+        << "КТ 3107 М" << QStringList {"КТ 3107"}
+        << "TabSheet1:RadioButton75+RadioButton93 TabSheet2:RadioButton32 TabSheet4:RadioButton135 "
+           "TabSheet4:RadioButton136";
+    QTest::newRow("И: the options for И and for Л(И)")
+        << "КТ339И" << QStringList {"КТ 339"}
+        << "TabSheet1:RadioButton70+RadioButton90 TabSheet3:RadioButton5+RadioButton19 "
+           "TabSheet3:RadioButton5+RadioButton21 TabSheet5:RadioButton139";
+    QTest::newRow("Л: the options for Л and for Л(И)")
+        << "кт 339 л" << QStringList {"КТ 339"}
+        << "TabSheet1:RadioButton70+RadioButton92 TabSheet3:RadioButton5+RadioButton21 TabSheet5:RadioButton139";
+    QTest::newRow("the bodies of one group") << "КТ3126А" << QStringList {"КТ 3126"}
+                                             << "TabSheet4:RadioButton131 TabSheet4:RadioButton132 "
+                                                "TabSheet4:RadioButton133";
+    QTest::newRow("variant: its group letter counts")
+        << "КТ3117А1" << QStringList {"КТ 3117"} << "TabSheet4:RadioButton121 TabSheet5:RadioButton144";
+    QTest::newRow("part of a number") << "310" << QStringList {"КТ 3102", "КТ 3107"} << kt3102Markings;
+    QTest::newRow("numbers compare as numbers")
+        << "31"
+        << QStringList {"КТ 313", "КТ 316", "КТ 3102", "КТ 3107", "КТ 3117", "КТ 3126", "КТ 3128", "КТ 3157", "КТ 3166"}
+        << "TabSheet1:RadioButton68 TabSheet3:RadioButton3";
+    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << "TabSheet1:RadioButton82";
+    QTest::newRow("КП in Latin letters") << "KP364" << QStringList {"КП 364"} << "TabSheet3:RadioButton11";
+    QTest::newRow("no such number") << "КТ999" << QStringList() << "";
+    QTest::newRow("no such letters") << "abc" << QStringList() << "";
+    QTest::newRow("letters cut short") << "Т3102" << QStringList() << "";
+    QTest::newRow("a group needs the whole number") << "310Г" << QStringList() << "";
+}
+
+void tst_TypeIndex::shouldFindWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    const QList<const TypeEntry *> found = TypeIndex::find(typed);
+    QStringList names;
+    for (const TypeEntry *type : found)
+        names.append(type->name());
+    QTEST(names, "types");
+    if (!found.isEmpty())
+        QTEST(toString(TypeIndex::markings(*found.first(), designation(typed).rest)), "markings");
+}
+
+void tst_TypeIndex::shouldFindEveryTypeWhenNothingIsTyped()
+{
+    QCOMPARE(TypeIndex::find(u"").size(), TypeIndex::types().size());
+    QCOMPARE(TypeIndex::find(u"  ").size(), TypeIndex::types().size());
+}
+
+MORVANE_TEST_MAIN(tst_TypeIndex)
+#include "tst_typeindex.moc"
