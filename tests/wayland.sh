@@ -71,7 +71,12 @@ settled() { # settled: the windows' box, once two looks a moment apart agree (a 
     while sleep 0.3; now=$(shown); [ -z "$now" ] || [ "$now" != "$before" ]; do before=$now; done
     echo "$now"
 }
-shows_other_than() { now=$(shown); [ -n "$now" ] && [ "$now" != "$1" ]; } # shows_other_than BOX
+# shows_other_than BOX: a window box other than BOX; a bare screen trims to nothing ("0x0+...") or to itself
+shows_other_than() {
+    now=$(shown)
+    case $now in "" | 0x0* | "${screen_w}x${screen_h}+0+0") return 1 ;; esac
+    [ "$now" != "$1" ]
+}
 
 # weston's X11 backend moves its pointer by how far the X pointer moved, from wherever it was:
 # pushed into a corner first, it lands where it is sent.
@@ -92,8 +97,7 @@ ended() { ! kill -0 "$pid" 2>/dev/null; }
 start() {
     WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland DISPLAY= "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
     pid=$!
-    # on an empty screen the box is the whole screen
-    poll 15 shows_other_than "${screen_w}x${screen_h}+0+0" || fail "no window"
+    poll 15 shows_other_than "" || fail "no window"
     box=$(settled)
     # the box is the window with the title bar and border Qt draws: 30 pixels above, 3 around
     width=${box%%x*}; rest=${box#*x}; height=${rest%%+*}; rest=${rest#*+}; left=${rest%%+*}; top=${rest#*+}
