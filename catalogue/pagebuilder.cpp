@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagebuilder.h"
 
+#include "accessibletexts.h"
 #include "markingcolours.h"
 #include "markingpage.h"
 #include "optionbutton.h"
@@ -35,7 +36,7 @@ void addPicture(const PlacedPicture &placed, QWidget *parent)
     addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
 }
 
-QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
+QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
 {
     QWidget *parent = slot.onPage ? page : panel;
     QWidget *widget = nullptr;
@@ -47,14 +48,14 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
         palette.setBrush(QPalette::Base, palette.window());
         edit->setPalette(palette);
         edit->setGeometry(slot.geometry);
-        edit->setAccessibleName(text(slot.accessibleName));
+        accessibleTexts.give(edit, slot.accessibleName);
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
         // a label's text is its name for screen readers, so what it shows is its description
-        label->setAccessibleDescription(text(slot.accessibleName));
+        accessibleTexts.give(label, nullptr, slot.accessibleName);
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -84,14 +85,14 @@ QString colourToolTip(const MarkingColour &colour)
 // by its caption; a caption-less one is named by its description, and a colour's short name is
 // explained by the full one (a screen reader reads a tooltip's markup as it stands, so the
 // swatch's HTML must not stand in for the description).
-void describe(QRadioButton *button, const Option &option)
+void describe(QRadioButton *button, const Option &option, AccessibleTexts &accessibleTexts)
 {
     if (option.colour) {
         button->setToolTip(colourToolTip(*option.colour));
-        button->setAccessibleDescription(text(option.colour->name));
+        accessibleTexts.give(button, nullptr, option.colour->name);
     }
     if (option.description) {
-        button->setAccessibleName(text(option.description));
+        accessibleTexts.give(button, option.description);
         button->setToolTip(text(option.description));
     }
 }
@@ -111,7 +112,7 @@ QWidget *addFrame(const PositionGroup &group, QWidget *page)
 // The options of one group, which exclude one another and nothing else. They share their parent,
 // but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
 // laid on a page would take in the options of the frames on it too.
-QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
+QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
 {
     auto *exclusive = new QButtonGroup(parent);
     QList<QRadioButton *> buttons;
@@ -127,7 +128,7 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
-        describe(button, option);
+        describe(button, option, accessibleTexts);
         exclusive->addButton(button);
         buttons.append(button);
     }
@@ -140,12 +141,13 @@ QWidget *buildPage(const MarkingPage &page)
 {
     auto *sheet = new QWidget;
     sheet->setObjectName(text(page.name));
+    auto *accessibleTexts = new AccessibleTexts(sheet);
     for (const PlacedPicture &picture : page.pictures)
         addPicture(picture, sheet);
 
     QList<QList<QRadioButton *>> groupButtons;
     for (const PositionGroup &group : page.groups)
-        groupButtons.append(addOptions(group, addFrame(group, sheet)));
+        groupButtons.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -156,7 +158,7 @@ QWidget *buildPage(const MarkingPage &page)
     }
     QList<QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results)
-        slotWidgets.append(addSlot(slot, panel, sheet));
+        slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
 
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
