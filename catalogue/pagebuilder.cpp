@@ -111,11 +111,11 @@ QWidget *addFrame(const PositionGroup &group, QWidget *page)
 
 // The options of one group, which exclude one another and nothing else. They share their parent,
 // but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
-// laid on a page would take in the options of the frames on it too.
-QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
+// laid on a page would take in the options of the frames on it too. Each option's id in the
+// group is its place in the group's table.
+QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
 {
     auto *exclusive = new QButtonGroup(parent);
-    QList<QRadioButton *> buttons;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
         const QPoint at = optionPosition(group, i);
@@ -129,10 +129,9 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent, Ac
         button->setObjectName(QStringLiteral("RadioButton%1").arg(group.firstButton + i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
         describe(button, option, accessibleTexts);
-        exclusive->addButton(button);
-        buttons.append(button);
+        exclusive->addButton(button, i);
     }
-    return buttons;
+    return exclusive;
 }
 
 } // namespace
@@ -145,9 +144,9 @@ QWidget *buildPage(const MarkingPage &page)
     for (const PlacedPicture &picture : page.pictures)
         addPicture(picture, sheet);
 
-    QList<QList<QRadioButton *>> groupButtons;
+    QList<QButtonGroup *> buttonGroups;
     for (const PositionGroup &group : page.groups)
-        groupButtons.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
+        buttonGroups.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -160,16 +159,14 @@ QWidget *buildPage(const MarkingPage &page)
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
 
+    // One connection per group rather than per option: a page has dozens of options.
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
         QWidget *slot = slotWidgets[group.slot];
-        for (int i = 0; i < int(group.options.size()); ++i) {
-            const QString result = text(group.options[i].result);
-            QObject::connect(groupButtons[g][i], &QAbstractButton::toggled, slot, [slot, result](bool checked) {
-                if (checked)
-                    showResult(slot, result);
-            });
-        }
+        QObject::connect(buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group](int option, bool checked) {
+            if (checked)
+                showResult(slot, text(group.options[option].result));
+        });
     }
     return sheet;
 }
