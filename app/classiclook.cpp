@@ -15,7 +15,8 @@
 namespace {
 
 // The classic round button, pixel for pixel: a ring sunken in two tones, the well and the dot.
-// d dark, k shadow, m midlight, l light, . the well, o the dot when checked; blank is clear.
+// d dark, k shadow, m midlight, l light, . the well, o the dot when checked; blank is the window
+// colour behind the button.
 constexpr int RadioSize = 12;
 constexpr const char *RadioPixels[RadioSize] = {
     "    dddd    ",
@@ -33,7 +34,9 @@ constexpr const char *RadioPixels[RadioSize] = {
 };
 
 // Drawn from the map, a round button costs a small part of what Qt's antialiased circles
-// cost, and a page shows dozens of them.
+// cost, and a page shows dozens of them. The image is opaque, its corners in the window colour
+// that every page and frame behind an option has: Qt blends a translucent image through code
+// that sets up a thread pool, 64 KiB more resident memory at start-up.
 void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
 {
     const QPalette &palette = option.palette;
@@ -42,20 +45,19 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
     const QRgb dot = checked ? palette.text().color().rgba() : well;
     // the colours in the order of their letters
-    constexpr char Letters[] = "dkml.o";
+    constexpr char Letters[] = "dkml.o ";
     const QRgb colours[] = {palette.dark().color().rgba(),
                             palette.shadow().color().rgba(),
                             palette.midlight().color().rgba(),
                             palette.light().color().rgba(),
                             well,
-                            dot};
-    QImage image(RadioSize, RadioSize, QImage::Format_ARGB32_Premultiplied);
+                            dot,
+                            palette.window().color().rgba()};
+    QImage image(RadioSize, RadioSize, QImage::Format_RGB32);
     for (int y = 0; y < RadioSize; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < RadioSize; ++x) {
-            const char *letter = std::strchr(Letters, RadioPixels[y][x]);
-            line[x] = letter ? colours[letter - Letters] : 0;
-        }
+        for (int x = 0; x < RadioSize; ++x)
+            line[x] = colours[std::strchr(Letters, RadioPixels[y][x]) - Letters];
     }
     const QRect box(0, 0, RadioSize, RadioSize);
     painter.drawImage(box.translated(option.rect.center() - box.center()), image);

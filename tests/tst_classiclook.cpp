@@ -88,8 +88,9 @@ void tst_ClassicLook::shouldDrawRoundButtonsPixelExact()
     button.setEnabled(enabled);
     const QImage image = roundButton(button, QStyle::State(state));
 
+    // the corners show the window colour that lies behind every option
     for (const QPoint corner : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
-        QCOMPARE(image.pixel(corner), Clear);
+        QCOMPARE(image.pixel(corner), Face);
     QCOMPARE(image.pixel(0, 5), Grey); // the ring's outer left edge, in shadow
     QCOMPARE(image.pixel(11, 5), White); // its outer right edge, in the light
     QCOMPARE(image.pixel(3, 5), well);
