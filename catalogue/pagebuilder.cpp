@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -73,12 +74,19 @@ void showResult(QWidget *slot, const QString &result)
 }
 
 // A swatch of the paint with a black edge, so that white and silver show too, and its full name.
+// Made once for each paint and shared by all its options: the pages have 64 colour options in
+// 20 paints.
 QString colourToolTip(const MarkingColour &colour)
 {
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                          "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
-                          "<td>&nbsp;%2</td></tr></table>")
-        .arg(QColor(colour.rgb).name(), text(colour.name));
+    static QHash<const MarkingColour *, QString> toolTips;
+    QString &toolTip = toolTips[&colour];
+    if (toolTip.isNull()) {
+        toolTip = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                                 "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
+                                 "<td>&nbsp;%2</td></tr></table>")
+                      .arg(QColor(colour.rgb).name(), text(colour.name));
+    }
+    return toolTip;
 }
 
 // What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
