@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,28 @@ constexpr const char *RadioPixels[RadioSize] = {
     "    llll    ",
 };
 
+// The colours in the order of their letters in the map.
+constexpr char RadioLetters[] = "dkml.o ";
+using RadioColours = std::array<QRgb, sizeof RadioLetters - 1>;
+
+// The round button's image in these colours. Most buttons of a page look alike, so the last
+// image is kept and drawn again while the colours stay the same.
+const QImage &radioImage(const RadioColours &colours)
+{
+    static RadioColours lastColours {};
+    static QImage last;
+    if (last.isNull() || colours != lastColours) {
+        last = QImage(RadioSize, RadioSize, QImage::Format_RGB32);
+        for (int y = 0; y < RadioSize; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(last.scanLine(y));
+            for (int x = 0; x < RadioSize; ++x)
+                line[x] = colours[std::strchr(RadioLetters, RadioPixels[y][x]) - RadioLetters];
+        }
+        lastColours = colours;
+    }
+    return last;
+}
+
 // Drawn from the map, a round button costs a small part of what Qt's antialiased circles
 // cost, and a page shows dozens of them. The image is opaque, its corners in the window colour
 // that every page and frame behind an option has: Qt blends a translucent image through code
@@ -46,23 +69,15 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     const bool pressedOrDisabled = (option.state & QStyle::State_Sunken) || !(option.state & QStyle::State_Enabled);
     const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
     const QRgb dot = checked ? palette.text().color().rgba() : well;
-    // the colours in the order of their letters
-    constexpr char Letters[] = "dkml.o ";
-    const QRgb colours[] = {palette.dark().color().rgba(),
-                            palette.shadow().color().rgba(),
-                            palette.midlight().color().rgba(),
-                            palette.light().color().rgba(),
-                            well,
-                            dot,
-                            palette.window().color().rgba()};
-    QImage image(RadioSize, RadioSize, QImage::Format_RGB32);
-    for (int y = 0; y < RadioSize; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < RadioSize; ++x)
-            line[x] = colours[std::strchr(Letters, RadioPixels[y][x]) - Letters];
-    }
+    const RadioColours colours {palette.dark().color().rgba(),
+                                palette.shadow().color().rgba(),
+                                palette.midlight().color().rgba(),
+                                palette.light().color().rgba(),
+                                well,
+                                dot,
+                                palette.window().color().rgba()};
     const QRect box(0, 0, RadioSize, RadioSize);
-    painter.drawImage(box.translated(option.rect.center() - box.center()), image);
+    painter.drawImage(box.translated(option.rect.center() - box.center()), radioImage(colours));
 }
 
 // A titled frame's etched line: a dark outline, a light line inside its top and left edges
