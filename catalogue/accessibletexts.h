@@ -11,7 +11,8 @@ class QWidget;
 // What screen readers read for a page's controls beyond their captions. Qt 6.4 builds an
 // accessibility interface for every widget given a name or a description, whether an assistive
 // technology listens or not; so the texts are given at once when one is active, and otherwise
-// kept until one becomes active. It belongs to the page whose widgets it names.
+// kept until one becomes active. It belongs to the page whose widgets it names, and they live
+// as long as the page does.
 class AccessibleTexts : public QObject, private QAccessible::ActivationObserver
 {
 public:
