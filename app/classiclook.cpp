@@ -5,19 +5,23 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtMath>
 
+#include <array>
 #include <cstring>
 
 namespace {
 
 // The classic round button, pixel for pixel: a ring sunken in two tones, the well and the dot.
-// d dark, k shadow, m midlight, l light, . the well, o the dot when checked; blank is clear.
+// d dark, k shadow, m midlight, l light, . the well, o the dot when checked; blank is the window
+// colour behind the button.
 constexpr int RadioSize = 12;
 constexpr const char *RadioPixels[RadioSize] = {
     "    dddd    ",
@@ -34,10 +38,37 @@ constexpr const char *RadioPixels[RadioSize] = {
     "    llll    ",
 };
 
+// The colours in the order of their letters in the map.
+constexpr char RadioLetters[] = "dkml.o ";
+using RadioColours = std::array<QRgb, sizeof RadioLetters - 1>;
+
+// The round button's image in these colours. Most buttons of a page look alike, so the last
+// image is kept and drawn again while the colours stay the same.
+const QImage &radioImage(const RadioColours &colours, qreal ratio)
+{
+    static RadioColours lastColours {};
+    static QImage last;
+    if (last.isNull() || colours != lastColours || last.devicePixelRatio() != ratio) {
+        const int side = qCeil(RadioSize * ratio);
+        last = QImage(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y) {
+            const char *row = RadioPixels[qMin(int(y / ratio), RadioSize - 1)];
+            auto *line = reinterpret_cast<QRgb *>(last.scanLine(y));
+            for (int x = 0; x < side; ++x)
+                line[x] = colours[std::strchr(RadioLetters, row[qMin(int(x / ratio), RadioSize - 1)]) - RadioLetters];
+        }
+        last.setDevicePixelRatio(ratio);
+        lastColours = colours;
+    }
+    return last;
+}
+
 // Drawn from the map, a round button costs a small part of what Qt's antialiased circles
-// cost, and a page shows dozens of them. The map is laid out at the device's pixels, each of
-// them taking the colour of the map's pixel it falls in, so that the ring stays as sharp as
-// the pictures at any scale instead of being smoothed up from 12 × 12.
+// cost, and a page shows dozens of them. The image is laid out at the device's pixels, each
+// taking the colour of the map's pixel it falls in, so that the ring stays as sharp as the
+// pictures at any scale instead of being smoothed up from 12 × 12. It is opaque, its corners in
+// the window colour that every page and frame behind an option has: Qt blends a translucent
+// image through code that sets up a thread pool, 64 KiB more resident memory at start-up.
 void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
 {
     const QPalette &palette = option.palette;
@@ -45,27 +76,15 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
     const bool pressedOrDisabled = (option.state & QStyle::State_Sunken) || !(option.state & QStyle::State_Enabled);
     const QRgb well = (pressedOrDisabled ? palette.button() : palette.base()).color().rgba();
     const QRgb dot = checked ? palette.text().color().rgba() : well;
-    // the colours in the order of their letters
-    constexpr char Letters[] = "dkml.o";
-    const QRgb colours[] = {palette.dark().color().rgba(),
-                            palette.shadow().color().rgba(),
-                            palette.midlight().color().rgba(),
-                            palette.light().color().rgba(),
-                            well,
-                            dot};
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const int side = qCeil(RadioSize * ratio);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < side; ++y) {
-        const char *row = RadioPixels[qMin(int(y / ratio), RadioSize - 1)];
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < side; ++x) {
-            const char *letter = std::strchr(Letters, row[qMin(int(x / ratio), RadioSize - 1)]);
-            line[x] = letter ? colours[letter - Letters] : 0;
-        }
-    }
-    image.setDevicePixelRatio(ratio);
+    const RadioColours colours {palette.dark().color().rgba(),
+                                palette.shadow().color().rgba(),
+                                palette.midlight().color().rgba(),
+                                palette.light().color().rgba(),
+                                well,
+                                dot,
+                                palette.window().color().rgba()};
     const QRect box(0, 0, RadioSize, RadioSize);
+    const QImage &image = radioImage(colours, painter.device()->devicePixelRatio());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(box.translated(option.rect.center() - box.center()).topLeft(), image);
@@ -73,33 +92,104 @@ void drawRadioIndicator(const QStyleOption &option, QPainter &painter)
 }
 
 // A titled frame's etched line: a dark outline, a light line inside its top and left edges
-// and another along its right and bottom edges. Eight filled rectangles cost a small part of
-// what stroking the same lines costs.
-void drawEtchedFrame(const QRect &r, const QPalette &palette, QPainter &painter)
+// and another along its right and bottom edges, left out where the title stands. Eight filled
+// rectangles cost a small part of what stroking the same lines costs, or filling them clipped
+// around the title.
+void drawEtchedFrame(const QRect &r, const QPalette &palette, QPainter &painter, const QRect &title = {})
 {
+    const auto fill = [&](int x, int y, int width, int height, const QColor &colour) {
+        for (const QRect &part : QRegion(x, y, width, height) - title)
+            painter.fillRect(part, colour);
+    };
     const QColor dark = palette.dark().color();
     const QColor light = palette.light().color();
-    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, dark);
-    painter.fillRect(r.left(), r.bottom() - 1, r.width() - 1, 1, dark);
-    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, dark);
-    painter.fillRect(r.right() - 1, r.top(), 1, r.height() - 1, dark);
-    painter.fillRect(r.left() + 1, r.top() + 1, r.width() - 3, 1, light);
-    painter.fillRect(r.left() + 1, r.top() + 2, 1, r.height() - 4, light);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, light);
-    painter.fillRect(r.right(), r.top(), 1, r.height() - 1, light);
+    fill(r.left(), r.top(), r.width() - 1, 1, dark);
+    fill(r.left(), r.bottom() - 1, r.width() - 1, 1, dark);
+    fill(r.left(), r.top(), 1, r.height() - 1, dark);
+    fill(r.right() - 1, r.top(), 1, r.height() - 1, dark);
+    fill(r.left() + 1, r.top() + 1, r.width() - 3, 1, light);
+    fill(r.left() + 1, r.top() + 2, 1, r.height() - 4, light);
+    fill(r.left(), r.bottom(), r.width(), 1, light);
+    fill(r.right(), r.top(), 1, r.height() - 1, light);
+}
+
+// A raised classic bevel two pixels wide, as Qt's qDrawWinButton() draws it: light above and
+// left, black below and right, and inside them the button face and the dark grey. Filled rather
+// than stroked, as the etched frames are.
+void drawRaisedBevel(const QRect &r, const QPalette &palette, QPainter &painter)
+{
+    const QColor light = palette.light().color();
+    const QColor shadow = palette.shadow().color();
+    const QColor face = palette.button().color();
+    const QColor dark = palette.dark().color();
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, light);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, light);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, shadow);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), shadow);
+    painter.fillRect(r.left() + 1, r.top() + 1, r.width() - 3, 1, face);
+    painter.fillRect(r.left() + 1, r.top() + 1, 1, r.height() - 3, face);
+    painter.fillRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1, dark);
+    painter.fillRect(r.right() - 1, r.top() + 1, 1, r.height() - 2, dark);
+}
+
+// A push button at rest: the button face inside a raised bevel.
+void drawRaisedButton(const QRect &r, const QPalette &palette, QPainter &painter)
+{
+    painter.fillRect(r.adjusted(2, 2, -2, -2), palette.button());
+    drawRaisedBevel(r, palette, painter);
 }
 
 // Qt's "Windows" style, spaced as tightly as the classic controls: all the tab captions fit
 // the page control side by side, and a one-letter caption fits a 25-pixel radio button. Its
-// round buttons are the classic ones.
+// round buttons are the classic ones, and the lines of its frames, bevels and menu bar are
+// filled where Qt would stroke them, to the same pixels.
 class ClassicStyle : public QProxyStyle
 {
     // A plain titled frame's line; tiny frames, whose lines would overlap, are left to Qt.
-    static bool isEtched(const QStyleOption &option)
+    static bool isEtched(const QStyleOptionFrame &frame)
     {
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
-        return frame && !(frame->features & QStyleOptionFrame::Flat) && frame->lineWidth == 1
-            && frame->midLineWidth == 0 && frame->rect.width() >= 5 && frame->rect.height() >= 5;
+        return !(frame.features & QStyleOptionFrame::Flat) && frame.lineWidth == 1 && frame.midLineWidth == 0
+            && frame.rect.width() >= 5 && frame.rect.height() >= 5;
+    }
+
+    // Bevels are two pixels wide on each side; smaller ones are left to Qt.
+    static bool isBevelled(const QStyleOption &option) { return option.rect.width() > 4 && option.rect.height() > 4; }
+
+    // A push button at rest: neither pressed nor toggled on.
+    static bool isRaised(const QStyleOption &option)
+    {
+        return (option.state & State_Raised) && !(option.state & (State_Sunken | State_On));
+    }
+
+    // A frame with a title and nothing else, drawn as Qt draws it but with the title measured
+    // once instead of twice: each measurement shapes the title anew.
+    bool drawTitledFrame(const QStyleOptionGroupBox &box, QPainter &painter, const QWidget *widget) const
+    {
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(box);
+        frame.features = box.features;
+        frame.lineWidth = box.lineWidth;
+        frame.midLineWidth = box.midLineWidth;
+        frame.rect = subControlRect(CC_GroupBox, &box, SC_GroupBoxFrame, widget);
+        if (box.subControls != (SC_GroupBoxFrame | SC_GroupBoxLabel) || box.text.isEmpty()
+            || (box.state & State_HasFocus) || !isEtched(frame))
+            return false;
+
+        const QRect title = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
+        drawEtchedFrame(frame.rect, box.palette, painter, title);
+        int alignment = Qt::TextShowMnemonic | Qt::AlignHCenter | int(box.textAlignment);
+        if (!styleHint(SH_UnderlineShortcut, &box, widget))
+            alignment |= Qt::TextHideMnemonic;
+        if (box.textColor.isValid())
+            painter.setPen(box.textColor);
+        drawItemText(&painter,
+                     title,
+                     alignment,
+                     box.palette,
+                     box.state & State_Enabled,
+                     box.text,
+                     box.textColor.isValid() ? QPalette::NoRole : QPalette::WindowText);
+        return true;
     }
 
 public:
@@ -121,10 +211,36 @@ public:
     {
         if (element == PE_IndicatorRadioButton)
             drawRadioIndicator(*option, *painter);
-        else if (element == PE_FrameGroupBox && isEtched(*option))
-            drawEtchedFrame(option->rect, option->palette, *painter);
+        else if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+                 element == PE_FrameGroupBox && frame && isEtched(*frame))
+            drawEtchedFrame(frame->rect, frame->palette, *painter);
+        else if (element == PE_FrameTabWidget && isBevelled(*option))
+            drawRaisedBevel(option->rect, option->palette, *painter);
+        else if (element == PE_PanelButtonCommand && isBevelled(*option) && isRaised(*option))
+            drawRaisedButton(option->rect, option->palette, *painter);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // The menu bar's strip beside its items, with its dark line along the bottom.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuBarEmptyArea && widget && qobject_cast<const QMainWindow *>(widget->parentWidget())) {
+            const QRect &r = option->rect;
+            painter->fillRect(r, option->palette.button());
+            painter->fillRect(r.left(), r.bottom(), r.width(), 1, option->palette.dark().color());
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (!(control == CC_GroupBox && box && drawTitledFrame(*box, *painter, widget)))
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
     // The menu bar's overflow button never shows, as the menu always fits the fixed window; its

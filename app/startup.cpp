@@ -30,6 +30,41 @@ void preferXWayland(int argc, char **argv)
 
 } // namespace
 
+namespace {
+
+// Gives the program its icon once the main window's first frame is on the screen: the window
+// manager needs it only for a mapped window, and drawing it in five sizes and sending them
+// would delay that frame. Qt flushes a frame right after painting the window, so a call queued
+// while the window paints runs once the frame is out.
+class IconAfterFirstFrame : public QObject
+{
+public:
+    explicit IconAfterFirstFrame(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &IconAfterFirstFrame::setIcon, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void setIcon()
+    {
+        QGuiApplication::setWindowIcon(appIcon());
+        deleteLater();
+    }
+};
+
+} // namespace
+
 int runMorvane(int &argc, char **argv)
 {
     if (const std::optional<int> status = handleCommandLine(argc, argv))
@@ -38,10 +73,10 @@ int runMorvane(int &argc, char **argv)
     QApplication app(argc, argv);
     installQtRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyClassicLook(app);
-    app.setWindowIcon(appIcon());
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app.setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
     ProgramWindows windows;
     windows.form1.show();
+    new IconAfterFirstFrame(&windows.form1);
     return app.exec();
 }

@@ -106,11 +106,10 @@ void paintOutline(QPainter &painter, const Mark &mark)
 // The upper half of the ellipse as wide as the box and twice as high: its base is the box's bottom.
 QPainterPath domePath(const QRectF &r)
 {
-    QPainterPath ellipse;
-    ellipse.addEllipse(QRectF(r.left(), r.top(), r.width(), 2 * r.height()));
-    QPainterPath upperHalf;
-    upperHalf.addRect(r);
-    return ellipse.intersected(upperHalf);
+    QPainterPath path(QPointF(r.right(), r.bottom()));
+    path.arcTo(QRectF(r.left(), r.top(), r.width(), 2 * r.height()), 0, 180);
+    path.closeSubpath();
+    return path;
 }
 
 void paintDottedFrame(QPainter &painter, const QRect &box, QRgb colour)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagebuilder.h"
 
+#include "accessibletexts.h"
 #include "markingcolours.h"
 #include "markingpage.h"
 #include "optionbutton.h"
@@ -9,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,7 +38,7 @@ void addPicture(const PlacedPicture &placed, QWidget *parent)
     addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
 }
 
-QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
+QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
 {
     QWidget *parent = slot.onPage ? page : panel;
     QWidget *widget = nullptr;
@@ -48,14 +50,14 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
         palette.setBrush(QPalette::Base, palette.window());
         edit->setPalette(palette);
         edit->setGeometry(slot.geometry);
-        edit->setAccessibleName(text(slot.accessibleName));
+        accessibleTexts.give(edit, slot.accessibleName);
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
         // a label's text is its name for screen readers, so what it shows is its description
-        label->setAccessibleDescription(text(slot.accessibleName));
+        accessibleTexts.give(label, nullptr, slot.accessibleName);
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -73,26 +75,33 @@ void showResult(QWidget *slot, const QString &result)
 }
 
 // A swatch of the paint with a black edge, so that white and silver show too, and its full name.
+// Made once for each paint and shared by all its options: the pages have 64 colour options in
+// 20 paints.
 QString colourToolTip(const MarkingColour &colour)
 {
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                          "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
-                          "<td>&nbsp;%2</td></tr></table>")
-        .arg(QColor(colour.rgb).name(), text(colour.name));
+    static QHash<const MarkingColour *, QString> toolTips;
+    QString &toolTip = toolTips[&colour];
+    if (toolTip.isNull()) {
+        toolTip = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                                 "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
+                                 "<td>&nbsp;%2</td></tr></table>")
+                      .arg(QColor(colour.rgb).name(), text(colour.name));
+    }
+    return toolTip;
 }
 
 // What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
 // by its caption; a caption-less one is named by its description, and a colour's short name is
 // explained by the full one (a screen reader reads a tooltip's markup as it stands, so the
 // swatch's HTML must not stand in for the description).
-void describe(QRadioButton *button, const Option &option)
+void describe(QRadioButton *button, const Option &option, AccessibleTexts &accessibleTexts)
 {
     if (option.colour) {
         button->setToolTip(colourToolTip(*option.colour));
-        button->setAccessibleDescription(text(option.colour->name));
+        accessibleTexts.give(button, nullptr, option.colour->name);
     }
     if (option.description) {
-        button->setAccessibleName(text(option.description));
+        accessibleTexts.give(button, option.description);
         button->setToolTip(text(option.description));
     }
 }
@@ -111,11 +120,11 @@ QWidget *addFrame(const PositionGroup &group, QWidget *page)
 
 // The options of one group, which exclude one another and nothing else. They share their parent,
 // but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
-// laid on a page would take in the options of the frames on it too.
-QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
+// laid on a page would take in the options of the frames on it too. Each option's id in the
+// group is its place in the group's table.
+QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
 {
     auto *exclusive = new QButtonGroup(parent);
-    QList<QRadioButton *> buttons;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
         const QPoint at = optionPosition(group, i);
@@ -128,11 +137,10 @@ QList<QRadioButton *> addOptions(const PositionGroup &group, QWidget *parent)
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
-        describe(button, option);
-        exclusive->addButton(button);
-        buttons.append(button);
+        describe(button, option, accessibleTexts);
+        exclusive->addButton(button, i);
     }
-    return buttons;
+    return exclusive;
 }
 
 } // namespace
@@ -141,12 +149,13 @@ QWidget *buildPage(const MarkingPage &page)
 {
     auto *sheet = new QWidget;
     sheet->setObjectName(text(page.name));
+    auto *accessibleTexts = new AccessibleTexts(sheet);
     for (const PlacedPicture &picture : page.pictures)
         addPicture(picture, sheet);
 
-    QList<QList<QRadioButton *>> groupButtons;
+    QList<QButtonGroup *> buttonGroups;
     for (const PositionGroup &group : page.groups)
-        groupButtons.append(addOptions(group, addFrame(group, sheet)));
+        buttonGroups.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -157,18 +166,16 @@ QWidget *buildPage(const MarkingPage &page)
     }
     QList<QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results)
-        slotWidgets.append(addSlot(slot, panel, sheet));
+        slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
 
+    // One connection per group rather than per option: a page has dozens of options.
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
         QWidget *slot = slotWidgets[group.slot];
-        for (int i = 0; i < int(group.options.size()); ++i) {
-            const QString result = text(group.options[i].result);
-            QObject::connect(groupButtons[g][i], &QAbstractButton::toggled, slot, [slot, result](bool checked) {
-                if (checked)
-                    showResult(slot, result);
-            });
-        }
+        QObject::connect(buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group](int option, bool checked) {
+            if (checked)
+                showResult(slot, text(group.options[option].result));
+        });
     }
     return sheet;
 }

@@ -5,10 +5,12 @@
 driven by Debian's own AT-SPI client. Every option of the code page has a name of its own, each
 symbol a description that its tooltip repeats; choosing options through the accessibility
 action, on the code page and on a colour page, fills the slots, which tell what they show and
-give their text.
+give their text. The program gives those names only once a screen reader listens: it is started
+once before the screen reader's side of AT-SPI runs, and once after.
 
     accessibility.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -17,6 +19,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import Gio, GLib
 except ImportError:
     print("SKIP: python3-pyatspi is not installed")
     sys.exit(77)
@@ -165,7 +168,34 @@ def check_four_dot_page(frame):
     print("ok: four-dot page: 'Бежев.' described as 'бежевый'; the label slot 'Группа' reads А")
 
 
+def accessibility_bus_running():
+    """Whether the screen reader's side of AT-SPI, its bus, has started in this D-Bus session."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                              "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                              Gio.DBusCallFlags.NONE, -1, None)
+    return reply.unpack()[0]
+
+
+def wait_for_window(pid):
+    """Waits, without AT-SPI, until the program has built its windows and shows the main one."""
+    search = ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Morvane v1.0$"]
+    wait_for("the program's window",
+             lambda: subprocess.run(search, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
+
+
+@contextlib.contextmanager
+def running(program, env):
+    app = subprocess.Popen([program], env=env)
+    try:
+        yield app
+    finally:
+        app.terminate()
+        app.wait()
+
+
 def find_program(pid):
+    """The program's main window on the accessibility bus; asking for it starts the bus."""
     def probe():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
@@ -183,17 +213,23 @@ def main():
         os.environ["DISPLAY"] = display
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        app = subprocess.Popen([program], env=env)
         try:
-            frame = find_program(app.pid)
-            check_code_page(frame)
-            check_four_dot_page(frame)
+            # The screen reader's side starts only once the program shows its window...
+            check(not accessibility_bus_running(), "the accessibility bus runs before the test starts it")
+            with running(program, env) as app:
+                wait_for_window(app.pid)
+                check(not accessibility_bus_running(), "the program started the accessibility bus")
+                check_code_page(find_program(app.pid))
+                print("ok: a screen reader that starts after the program finds every name")
+            # ...and runs already when the program starts again.
+            with running(program, env) as app:
+                frame = find_program(app.pid)
+                check_code_page(frame)
+                check_four_dot_page(frame)
         except Failure as failure:
             print("FAIL:", failure)
             return 1
         finally:
-            app.terminate()
-            app.wait()
             xvfb.terminate()
             xvfb.wait()
     return 0

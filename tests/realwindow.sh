@@ -71,9 +71,10 @@ echo "$hints" | grep -q "minimum size: 520 by $HEIGHT" || fail "no fixed minimum
 echo "$hints" | grep -q "maximum size: 520 by $HEIGHT" || fail "no fixed maximum size: $hints"
 echo "ok: centred, 520 × $HEIGHT, fixed size"
 
-# The program's icon, in the sizes a window manager shows
+# The program's icon, in the sizes a window manager shows; it arrives just after the first frame
 icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | tr '\n' ' '; }
-[ "$(icon_sizes "$win")" = "16 32 48 64 128 " ] || fail "window icon sizes: $(icon_sizes "$win")"
+has_icon() { [ "$(icon_sizes "$1")" = "16 32 48 64 128 " ]; }
+poll 5 has_icon "$win" || fail "window icon sizes: $(icon_sizes "$win")"
 echo "ok: the window shows the program's icon"
 
 # a key can reach the window before it has taken the focus: press again until it ends
@@ -100,7 +101,7 @@ start
 xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
 poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
 about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
-[ "$(icon_sizes "$about")" = "16 32 48 64 128 " ] || fail "About window icon sizes: $(icon_sizes "$about")"
+poll 5 has_icon "$about" || fail "About window icon sizes: $(icon_sizes "$about")"
 # openbox offers minimise on the About window whatever its hints say; "О программе" brings it back
 xdotool windowminimize --sync "$about"
 poll 5 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "the About window did not minimise"

@@ -80,6 +80,8 @@ void tst_AccessibleNames::initTestCase()
     m_windows = std::make_unique<ProgramWindows>();
     m_windows->form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_windows->form1));
+    // as a screen reader's bridge does when one starts; the names come once one listens
+    QAccessible::setActive(true);
     m_pages = child<QTabWidget>(&m_windows->form1, "PageControl1");
     QVERIFY(m_pages);
 }

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the classic look draws itself instead of Qt: the round buttons and the titled frames'
-// etched line; and the menu bar stays inside the window.
+// What the classic look draws itself instead of Qt: the round buttons, and the titled frames,
+// bevels and menu bar strip that it fills where Qt strokes them, pixel for pixel as Qt's own
+// "Windows" style draws them; and the menu bar stays inside the window.
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QGroupBox>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
@@ -65,6 +68,26 @@ QImage etchedFrame(const QStyle &style, const QSize &size)
     return image;
 }
 
+// What the style draws for `element` alone, in the given state, as for the widget.
+QImage bevelled(const QStyle &style, const QString &element, const QSize &size, QStyle::State state,
+                const QWidget *widget)
+{
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.rect = QRect(QPoint(), size);
+    option.state |= state;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Clear);
+    QPainter painter(&image);
+    if (element == u"tab widget frame")
+        style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, widget);
+    else if (element == u"push button")
+        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, widget);
+    else
+        style.drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, widget);
+    return image;
+}
+
 } // namespace
 
 class tst_ClassicLook : public QObject
@@ -78,6 +101,10 @@ private slots:
     void shouldDrawRoundButtonsCrispAtEveryScale();
     void shouldDrawEtchedFramesAsQtStrokesThem_data();
     void shouldDrawEtchedFramesAsQtStrokesThem();
+    void shouldDrawTitledFramesAsQtDoes_data();
+    void shouldDrawTitledFramesAsQtDoes();
+    void shouldDrawBevelsAsQtStrokesThem_data();
+    void shouldDrawBevelsAsQtStrokesThem();
     void shouldKeepMenuBarInWindow();
 };
 
@@ -107,8 +134,9 @@ void tst_ClassicLook::shouldDrawRoundButtonsPixelExact()
     button.setEnabled(enabled);
     const QImage image = roundButton(button, QStyle::State(state));
 
+    // the corners show the window colour that lies behind every option
     for (const QPoint corner : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
-        QCOMPARE(image.pixel(corner), Clear);
+        QCOMPARE(image.pixel(corner), Face);
     QCOMPARE(image.pixel(0, 5), Grey); // the ring's outer left edge, in shadow
     QCOMPARE(image.pixel(11, 5), White); // its outer right edge, in the light
     QCOMPARE(image.pixel(3, 5), well);
@@ -175,6 +203,58 @@ void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem()
     QFETCH(QSize, size);
     const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
     QCOMPARE(etchedFrame(*QApplication::style(), size), etchedFrame(*windows, size));
+}
+
+void tst_ClassicLook::shouldDrawTitledFramesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the page control's frame") << QStringLiteral("Маркировка") << QSize(489, 385);
+    QTest::newRow("type frame") << QStringLiteral("1 (Тип)") << QSize(89, 313);
+    QTest::newRow("title wider than the frame") << QStringLiteral("4 (Мес. вып.)") << QSize(41, 60);
+    QTest::newRow("result panel") << QStringLiteral("Результат") << QSize(105, 73);
+    QTest::newRow("untitled, left to Qt") << QString() << QSize(105, 73);
+}
+
+// The frame's line is left out under the title, exactly where Qt clips it away.
+void tst_ClassicLook::shouldDrawTitledFramesAsQtDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QGroupBox frame(title);
+    frame.resize(size);
+    const QImage classic = frame.grab().toImage();
+    frame.setStyle(windows.get());
+    QCOMPARE(classic, frame.grab().toImage());
+}
+
+void tst_ClassicLook::shouldDrawBevelsAsQtStrokesThem_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("state");
+    const int atRest = QStyle::State_Enabled | QStyle::State_Raised;
+    QTest::newRow("page control") << QStringLiteral("tab widget frame") << QSize(473, 335) << atRest;
+    QTest::newRow("exit button") << QStringLiteral("push button") << QSize(75, 25) << atRest;
+    QTest::newRow("pressed, left to Qt") << QStringLiteral("push button") << QSize(75, 25)
+                                         << int(QStyle::State_Enabled | QStyle::State_Sunken);
+    QTest::newRow("toggled on, left to Qt")
+        << QStringLiteral("push button") << QSize(75, 25) << int(QStyle::State_Enabled | QStyle::State_On);
+    QTest::newRow("tiny, left to Qt") << QStringLiteral("push button") << QSize(4, 4) << atRest;
+    QTest::newRow("menu bar strip") << QStringLiteral("menu bar strip") << QSize(520, 19) << int(QStyle::State_None);
+}
+
+void tst_ClassicLook::shouldDrawBevelsAsQtStrokesThem()
+{
+    QFETCH(QString, element);
+    QFETCH(QSize, size);
+    QFETCH(int, state);
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QMainWindow window; // the menu bar draws its strip only in a main window
+    const QWidget *widget = window.menuBar();
+    QCOMPARE(bevelled(*QApplication::style(), element, size, QStyle::State(state), widget),
+             bevelled(*windows, element, size, QStyle::State(state), widget));
 }
 
 void tst_ClassicLook::shouldKeepMenuBarInWindow()

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -82,13 +83,22 @@ void sabotage(QWidget *page, Sabotage fault)
     switch (fault) {
     case Sabotage::None:
         break;
-    case Sabotage::WrongSlot:
-        QObject::disconnect(december, &QAbstractButton::toggled, nullptr, nullptr);
-        QObject::connect(december, &QAbstractButton::toggled, letterSlot, [letterSlot](bool checked) {
-            if (checked)
-                letterSlot->setText(QStringLiteral("Декабрь"));
+    case Sabotage::WrongSlot: {
+        // the months' group writes December into the letter slot and every other month into its own
+        QButtonGroup *monthGroup = december->group();
+        auto *monthSlot = page->findChild<QLabel *>(QStringLiteral("Label2"));
+        QObject::disconnect(monthGroup, &QButtonGroup::idToggled, nullptr, nullptr);
+        QObject::connect(monthGroup, &QButtonGroup::idToggled, page, [=](int option, bool checked) {
+            if (!checked)
+                return;
+            const QString month = QString::fromUtf8(months[option].result);
+            if (monthGroup->button(option) == december)
+                letterSlot->setText(month);
+            else
+                monthSlot->setText(month);
         });
         break;
+    }
     case Sabotage::NotExclusive:
         // checked beside another option, and a second click unchecks it, as a check box would
         december->group()->removeButton(december);
