@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classiclook.h"
 
+#include "fonts.h"
+#include "palette.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -128,12 +131,12 @@ public:
 
 QPalette classicPalette()
 {
-    const QColor face(0xC0, 0xC0, 0xC0);
-    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor face(Palette::Background);
+    const QColor shadow(Palette::Grey);
     QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white, face);
     palette.setColor(QPalette::Midlight, face);
     palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::Highlight, QColor(Palette::Navy));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
     palette.setColor(QPalette::ToolTipText, Qt::black);
@@ -142,15 +145,15 @@ QPalette classicPalette()
     return palette;
 }
 
-// "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans (metric twin
-// of Arial) at 11 pixels has the same widths closely enough for every caption to fit; Wine's
-// bitmap "MS Sans Serif" renders too wide under Qt and clips captions, so it is not asked for.
-// Full hinting puts every glyph on whole pixels, as the bitmap face was, and each glyph is
-// then rasterised once instead of at several fractional positions.
+// "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans at 11 pixels
+// has the same widths closely enough for every caption to fit; Wine's bitmap "MS Sans Serif"
+// renders too wide under Qt and clips captions, so it is not asked for. Full hinting puts every
+// glyph on whole pixels, as the bitmap face was, and each glyph is then rasterised once instead
+// of at several fractional positions.
 QFont classicFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setFamilies(Fonts::sansSerif());
     font.setPixelSize(11);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -164,5 +167,6 @@ void applyClassicLook(QApplication &app)
     app.setAttribute(Qt::AA_DontUseNativeMenuBar);
     app.setStyle(new ClassicStyle);
     app.setPalette(classicPalette());
+    Fonts::provideSansSerif();
     app.setFont(classicFont());
 }

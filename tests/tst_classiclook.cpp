@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the classic look draws itself instead of Qt: the round buttons and the titled frames'
-// etched line; and the menu bar stays inside the window.
+// etched line; the face every caption is set in; and the menu bar stays inside the window.
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
@@ -59,6 +60,7 @@ private slots:
     void shouldDrawRoundButtonsPixelExact();
     void shouldDrawEtchedFramesAsQtStrokesThem_data();
     void shouldDrawEtchedFramesAsQtStrokesThem();
+    void shouldSetCaptionsInLiberationSans();
     void shouldKeepMenuBarInWindow();
 };
 
@@ -115,6 +117,15 @@ void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem()
     QFETCH(QSize, size);
     const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
     QCOMPARE(etchedFrame(*QApplication::style(), size), etchedFrame(*windows, size));
+}
+
+// The windows were laid out for its widths at 11 pixels; where the system lacks it, the program
+// brings its own copy.
+void tst_ClassicLook::shouldSetCaptionsInLiberationSans()
+{
+    const QFontInfo font(QApplication::font());
+    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), 11);
 }
 
 void tst_ClassicLook::shouldKeepMenuBarInWindow()
