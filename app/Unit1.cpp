@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -48,9 +49,40 @@ TForm1::TForm1(QWidget *parent)
     exit->setGeometry(224, 400, 75, 25);
     connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
 
+    createPageKeys(pages);
+    createExitKeys(exit);
     createMenu();
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+// Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,
+// round at the ends, wherever the focus is in the window; the page control alone answers only
+// Ctrl+Tab, and only while the focus is inside it.
+void TForm1::createPageKeys(QTabWidget *pages)
+{
+    const auto addTurn = [this, pages](const QList<QKeySequence> &keys, int step) {
+        auto *turn = new QShortcut(this);
+        turn->setKeys(keys);
+        connect(turn, &QShortcut::activated, pages, [pages, step] {
+            pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+        });
+    };
+    addTurn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addTurn({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+}
+
+// The exit button's mnemonic Alt+Ы, and Alt+S: the same key while a Latin layout is active. One
+// shortcut holds both keys. While a Cyrillic layout is active Qt offers the key as Alt+S too, and
+// two shortcuts matching one press would only move the focus to the button, as Qt does when a
+// press is ambiguous; so the button gives up its own, and an ambiguous press counts as well.
+void TForm1::createExitKeys(QPushButton *exit)
+{
+    auto *keys = new QShortcut(this);
+    keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
+    exit->setShortcut({});
+    connect(keys, &QShortcut::activated, exit, &QAbstractButton::animateClick);
+    connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);
 }
 
 void TForm1::createMenu()

@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+class QPushButton;
+class QTabWidget;
 class TForm2;
 
 // The main window: the frame "Маркировка" with the page control of the five marking pages,
@@ -23,6 +25,8 @@ public:
     void N3Click();
 
 private:
+    void createPageKeys(QTabWidget *pages);
+    void createExitKeys(QPushButton *exit);
     void createMenu();
 
     TForm2 *m_aboutWindow = nullptr;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
-# fixed-size hints, and it and the About window show the program's icon; Alt+Ы, the menu item
-# "Выход" and closing the window each end it with exit status 0, and closing it while the About
-# window is shown removes both windows.
+# fixed-size hints, and it and the About window show the program's icon; Alt+Ы (on a Latin layout
+# too), the menu item "Выход" and closing the window each end it with exit status 0, and closing
+# it while the About window is shown removes both windows.
 set -u
 app=$1
 screen_w=1024
@@ -83,6 +83,18 @@ press_until_ended() { # press_until_ended KEY
 }
 press_until_ended alt+Cyrillic_yeru
 expect_exit_0 "Alt+Ы"
+
+# With a Latin and a Russian layout, the key of Ы ends the program whichever is active: there it
+# gives Alt+S, and while the Russian one is active Qt offers the key as Alt+S besides Alt+Ы.
+setxkbmap -layout us,ru || fail "setxkbmap"
+start
+press_until_ended alt+s
+expect_exit_0 "Alt and the key of Ы on the Latin layout"
+setxkbmap -layout ru,us || fail "setxkbmap"
+start
+press_until_ended alt+Cyrillic_yeru
+expect_exit_0 "Alt+Ы on the Russian layout beside a Latin one"
+setxkbmap -layout us
 
 start
 xdotool mousemove --window "$win" 30 8 click 1
