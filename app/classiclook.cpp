@@ -108,6 +108,27 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    // A round button without a caption has no text for its focus mark to frame, and Qt draws the
+    // mark inside the circle, where it is hard to see: it goes round the circle instead, as far
+    // as the control reaches.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != CE_RadioButton || !button || !button->text.isEmpty() || !(button->state & State_HasFocus)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton unfocused = *button;
+        unfocused.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &unfocused, painter, widget);
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        const QRect indicator = subElementRect(SE_RadioButtonIndicator, button, widget);
+        focus.rect = indicator.adjusted(-2, -2, 2, 2) & button->rect;
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
