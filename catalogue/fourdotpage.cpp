@@ -104,10 +104,10 @@ const PositionGroup groups[] = {
 // The type slot lies on the page over the panel, where (8, 16) inside the panel is, wide enough
 // for "КТ 3107"; the group letter follows it on the same baseline, so that it reads as a suffix.
 const ResultSlot results[] = {
-    {"Label3", SlotLook::Edit, {16, 192, 46, 17}, true, "Тип"},
-    {"Label4", SlotLook::Label, {54, 19, 0, 0}, false, "Группа"},
-    {"Label6", SlotLook::Label, {8, 40, 0, 0}, false, "Месяц выпуска"},
-    {"Label5", SlotLook::Label, {43, 40, 0, 0}, false, "Год выпуска"},
+    {.name = "Label3", .look = SlotLook::Edit, .geometry = {16, 192, 46, 17}, .onPage = true, .accessibleName = "Тип"},
+    {.name = "Label4", .look = SlotLook::Label, .geometry = {54, 19, 0, 0}, .accessibleName = "Группа", .suffix = true},
+    {.name = "Label6", .look = SlotLook::Label, .geometry = {8, 40, 0, 0}, .accessibleName = "Месяц выпуска"},
+    {.name = "Label5", .look = SlotLook::Label, .geometry = {43, 40, 0, 0}, .accessibleName = "Год выпуска"},
 };
 
 } // namespace

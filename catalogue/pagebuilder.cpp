@@ -5,7 +5,9 @@
 #include "markingpage.h"
 #include "optionbutton.h"
 #include "picturewidget.h"
+#include "slotmenu.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +53,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
         // a label's text is its name for screen readers, so what it shows is its description
@@ -58,6 +61,8 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page)
         widget = label;
     }
     widget->setObjectName(text(slot.name));
+    // an empty slot has nothing to select: no Tab stop until it shows a result
+    widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
 
@@ -69,6 +74,7 @@ void showResult(QWidget *slot, const QString &result)
         label->setText(result);
         label->adjustSize();
     }
+    slot->setFocusPolicy(Qt::StrongFocus);
 }
 
 // A swatch of the paint with a black edge, so that white and silver show too, and its full name.
@@ -157,16 +163,22 @@ QWidget *buildPage(const MarkingPage &page)
     QList<QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(addSlot(slot, panel, sheet));
+    QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
+    for (QWidget *slot : std::as_const(slotWidgets))
+        addSlotMenu(slot, copyResult);
 
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
         QWidget *slot = slotWidgets[group.slot];
         for (int i = 0; i < int(group.options.size()); ++i) {
             const QString result = text(group.options[i].result);
-            QObject::connect(groupButtons[g][i], &QAbstractButton::toggled, slot, [slot, result](bool checked) {
-                if (checked)
-                    showResult(slot, result);
-            });
+            QObject::connect(
+                groupButtons[g][i], &QAbstractButton::toggled, slot, [slot, result, copyResult](bool checked) {
+                    if (checked) {
+                        showResult(slot, result);
+                        copyResult->setEnabled(true);
+                    }
+                });
         }
     }
     return sheet;

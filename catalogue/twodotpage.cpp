@@ -64,8 +64,8 @@ const PositionGroup groups[] = {
 
 // One line: the group letter right of the type, as its suffix.
 const ResultSlot results[] = {
-    {"Label1", SlotLook::Label, {8, 28, 0, 0}, false, "Тип"},
-    {"Label2", SlotLook::Label, {50, 28, 0, 0}, false, "Группа"},
+    {.name = "Label1", .look = SlotLook::Label, .geometry = {8, 28, 0, 0}, .accessibleName = "Тип"},
+    {.name = "Label2", .look = SlotLook::Label, .geometry = {50, 28, 0, 0}, .accessibleName = "Группа", .suffix = true},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
-# fixed-size hints, and it and the About window show the program's icon; Alt+Ы (on a Latin layout
-# too), the menu item "Выход" and closing the window each end it with exit status 0, and closing
-# it while the About window is shown removes both windows.
+# fixed-size hints, and it and the About window show the program's icon; a result chosen with the
+# keyboard is copied to the real clipboard as one line; Alt+Ы (on a Latin layout too), the menu
+# item "Выход" and closing the window each end it with exit status 0, and closing it while the
+# About window is shown removes both windows.
 set -u
 app=$1
 screen_w=1024
@@ -41,7 +42,13 @@ start() {
     pid=$!
     poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^Morvane v1.0\$'" || fail "no window"
     win=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvane v1.0$' | head -n 1)
-    xdotool windowactivate --sync "$win" >/dev/null 2>&1
+    poll 10 activate "$win" || fail "the window did not become active"
+}
+
+# asks the window manager again until it has taken the window on and made it the active one
+activate() { # activate WINDOW
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -81,19 +88,18 @@ press_until_ended() { # press_until_ended KEY
         poll 2 ended && return 0
     done
 }
+# With a Russian and a Latin layout, as Russian desktops have them, the key of Ы ends the program
+# whichever is active: on the Latin one it gives Alt+S, and while the Russian one is active Qt
+# offers the key as Alt+S besides Alt+Ы. (A keymap of its own, not a key xdotool binds for the
+# moment, which the program may read before or after the binding.)
+setxkbmap -layout ru,us || fail "setxkbmap"
+start
 press_until_ended alt+Cyrillic_yeru
 expect_exit_0 "Alt+Ы"
-
-# With a Latin and a Russian layout, the key of Ы ends the program whichever is active: there it
-# gives Alt+S, and while the Russian one is active Qt offers the key as Alt+S besides Alt+Ы.
 setxkbmap -layout us,ru || fail "setxkbmap"
 start
 press_until_ended alt+s
 expect_exit_0 "Alt and the key of Ы on the Latin layout"
-setxkbmap -layout ru,us || fail "setxkbmap"
-start
-press_until_ended alt+Cyrillic_yeru
-expect_exit_0 "Alt+Ы on the Russian layout beside a Latin one"
 setxkbmap -layout us
 
 start
@@ -111,8 +117,25 @@ xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
 poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
 about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
 [ "$(icon_sizes "$about")" = "16 32 48 64 128 " ] || fail "About window icon sizes: $(icon_sizes "$about")"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1
+poll 10 activate "$win" || fail "the main window did not become active again"
 press_until_ended alt+F4
 expect_exit_0 "closing the window while the About window is shown"
 xdotool search --onlyvisible --name '^О прграмме$' >/dev/null && fail "the About window stayed"
 echo "ok: the About window went with the program"
+
+# The whole result on the clipboard, by Ctrl+Shift+C and by the type slot's context menu. The
+# focus starts on the tabs; Tab goes to the type symbols, the arrow keys choose, Tab goes on to
+# the next group and, once it shows a type, to the type slot.
+clipboard_is() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+result="КТ 3102 Г, 1989, Январь"
+start
+sleep 0.5 # the window takes the focus a moment after it is active
+xdotool key --delay 50 Tab Down Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down Down Tab space
+xdotool key ctrl+shift+c
+poll 5 clipboard_is "$result" || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
+printf 'something else' | xclip -selection clipboard
+xdotool key --delay 100 Tab Menu Up Return # "Копировать результат" is the menu's last item
+poll 5 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
+echo "ok: the result copied to the clipboard as \"$result\""
+press_until_ended alt+F4
+expect_exit_0 "closing the window with the result on the clipboard"
