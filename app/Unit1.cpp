@@ -13,10 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -57,12 +57,43 @@ TForm1::TForm1(QWidget *parent)
     exit->setGeometry(224, 400, 75, 25);
     connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
 
+    createPageKeys(m_pages);
+    createExitKeys(exit);
     createMenu();
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
+
+// Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,
+// round at the ends, wherever the focus is in the window; the page control alone answers only
+// Ctrl+Tab, and only while the focus is inside it.
+void TForm1::createPageKeys(QTabWidget *pages)
+{
+    const auto addTurn = [this, pages](const QList<QKeySequence> &keys, int step) {
+        auto *turn = new QShortcut(this);
+        turn->setKeys(keys);
+        connect(turn, &QShortcut::activated, pages, [pages, step] {
+            pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+        });
+    };
+    addTurn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addTurn({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+}
+
+// The exit button's mnemonic Alt+Ы, and Alt+S: the same key while a Latin layout is active. One
+// shortcut holds both keys. While a Cyrillic layout is active Qt offers the key as Alt+S too, and
+// two shortcuts matching one press would only move the focus to the button, as Qt does when a
+// press is ambiguous; so the button gives up its own, and an ambiguous press counts as well.
+void TForm1::createExitKeys(QPushButton *exit)
+{
+    auto *keys = new QShortcut(this);
+    keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
+    exit->setShortcut({});
+    connect(keys, &QShortcut::activated, exit, &QAbstractButton::animateClick);
+    connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);
+}
 
 void TForm1::createMenu()
 {
@@ -150,28 +181,12 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     activateWindow();
 }
 
-// A type slot's context menu, its own where it has one (a line edit's), gains "Найти другие
-// маркировки" once the slot shows a type.
+// A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.
 void TForm1::offerSearchFromTypeSlot(QWidget *slot)
 {
     if (!slot)
         return;
-    slot->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(slot, &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
-        showTypeSlotMenu(slot, at);
-    });
-}
-
-void TForm1::showTypeSlotMenu(QWidget *slot, const QPoint &at)
-{
-    auto *edit = qobject_cast<QLineEdit *>(slot);
-    const std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
-    if (const QString type = slotText(slot); !type.isEmpty()) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        QAction *search = menu->addAction(QStringLiteral("Найти другие маркировки"));
-        connect(search, &QAction::triggered, this, [this, type] { searchWindow().showType(type); });
-    }
-    if (!menu->isEmpty())
-        menu->exec(slot->mapToGlobal(at));
+    auto *search = new QAction(QStringLiteral("Найти другие маркировки"), slot);
+    connect(search, &QAction::triggered, this, [this, slot] { searchWindow().showType(slotText(slot)); });
+    slot->addAction(search);
 }

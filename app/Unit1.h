@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QPushButton;
 class QTabWidget;
 class SearchWindow;
 class TForm2;
@@ -36,9 +37,10 @@ public:
     SearchWindow &searchWindow();
 
 private:
+    void createPageKeys(QTabWidget *pages);
+    void createExitKeys(QPushButton *exit);
     void createMenu();
     void offerSearchFromTypeSlot(QWidget *slot);
-    void showTypeSlotMenu(QWidget *slot, const QPoint &at);
 
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;

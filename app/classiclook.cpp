@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classiclook.h"
 
+#include "fonts.h"
+#include "palette.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -192,6 +195,21 @@ class ClassicStyle : public QProxyStyle
         return true;
     }
 
+    // A round button without a caption has no text for its focus mark to frame, and Qt draws the
+    // mark inside the circle, where it is hard to see: it goes round the circle instead, as far
+    // as the control reaches.
+    void drawFocusedBareRoundButton(const QStyleOptionButton &button, QPainter *painter, const QWidget *widget) const
+    {
+        QStyleOptionButton unfocused = button;
+        unfocused.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(CE_RadioButton, &unfocused, painter, widget);
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(button);
+        const QRect indicator = subElementRect(SE_RadioButtonIndicator, &button, widget);
+        focus.rect = indicator.adjusted(-2, -2, 2, 2) & button.rect;
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+
 public:
     ClassicStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
@@ -222,11 +240,15 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
-    // The menu bar's strip beside its items, with its dark line along the bottom.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        if (element == CE_MenuBarEmptyArea && widget && qobject_cast<const QMainWindow *>(widget->parentWidget())) {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element == CE_RadioButton && button && button->text.isEmpty() && (button->state & State_HasFocus)) {
+            drawFocusedBareRoundButton(*button, painter, widget);
+        } else if (element == CE_MenuBarEmptyArea && widget
+                   && qobject_cast<const QMainWindow *>(widget->parentWidget())) {
+            // the menu bar's strip beside its items, with its dark line along the bottom
             const QRect &r = option->rect;
             painter->fillRect(r, option->palette.button());
             painter->fillRect(r.left(), r.bottom(), r.width(), 1, option->palette.dark().color());
@@ -255,12 +277,12 @@ public:
 
 QPalette classicPalette()
 {
-    const QColor face(0xC0, 0xC0, 0xC0);
-    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor face(Palette::Background);
+    const QColor shadow(Palette::Grey);
     QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white, face);
     palette.setColor(QPalette::Midlight, face);
     palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::Highlight, QColor(Palette::Navy));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
     palette.setColor(QPalette::ToolTipText, Qt::black);
@@ -269,15 +291,15 @@ QPalette classicPalette()
     return palette;
 }
 
-// "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans (metric twin
-// of Arial) at 11 pixels has the same widths closely enough for every caption to fit; Wine's
-// bitmap "MS Sans Serif" renders too wide under Qt and clips captions, so it is not asked for.
-// Full hinting puts every glyph on whole pixels, as the bitmap face was, and each glyph is
-// then rasterised once instead of at several fractional positions.
+// "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans at 11 pixels
+// has the same widths closely enough for every caption to fit; Wine's bitmap "MS Sans Serif"
+// renders too wide under Qt and clips captions, so it is not asked for. Full hinting puts every
+// glyph on whole pixels, as the bitmap face was, and each glyph is then rasterised once instead
+// of at several fractional positions.
 QFont classicFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setFamilies(Fonts::sansSerif());
     font.setPixelSize(11);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -291,5 +313,6 @@ void applyClassicLook(QApplication &app)
     app.setAttribute(Qt::AA_DontUseNativeMenuBar);
     app.setStyle(new ClassicStyle);
     app.setPalette(classicPalette());
+    Fonts::provideSansSerif();
     app.setFont(classicFont());
 }

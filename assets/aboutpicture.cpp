@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aboutpicture.h"
 
+#include "fonts.h"
 #include "glyphs.h"
 #include "palette.h"
 #include "picture.h"
 #include "picturepainter.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -87,9 +89,14 @@ void paintBody(QPainter &painter, const StandingBody &body)
     painter.restore();
 }
 
+constexpr QRect TitleBox {Inside.left(), 134, Inside.width(), 56};
+// The title keeps this much clear of the frame on either side, whatever face sets it.
+constexpr int TitleMargin = 12;
+
 // The name is set in URW's Z003, a chancery script with swash capitals; where it is missing,
-// an italic serif takes its place, a little smaller since it runs wider.
-QFont titleFont()
+// an italic serif takes its place, a little smaller since it runs wider. Faces wider still, as
+// the serifs of other systems are, are set as large as leaves the margin free.
+QFont titleFont(const QString &title)
 {
     const QString script = QStringLiteral("Z003");
     // asking the font database costs as much as painting the whole picture: asked once
@@ -97,15 +104,20 @@ QFont titleFont()
     QFont font(haveScript ? script : QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setItalic(true);
-    font.setPixelSize(haveScript ? 46 : 38);
     font.setStyleStrategy(QFont::NoAntialias);
+    constexpr int Room = TitleBox.width() - 2 * TitleMargin;
+    for (int size = haveScript ? 46 : 38; size > 12; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).tightBoundingRect(title).width() <= Room)
+            break;
+    }
     return font;
 }
 
 QFont addressFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setFamilies(Fonts::sansSerif());
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(11);
@@ -113,11 +125,9 @@ QFont addressFont()
     return font;
 }
 
-constexpr QRect TitleBox {Inside.left(), 134, Inside.width(), 56};
-
 void paintTitle(QPainter &painter, const QString &title)
 {
-    painter.setFont(titleFont());
+    painter.setFont(titleFont(title));
     painter.setPen(QColor(Navy));
     painter.drawText(TitleBox, Qt::AlignCenter, title);
 }

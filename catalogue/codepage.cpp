@@ -122,7 +122,11 @@ const PositionGroup groups[] = {
 // The group slot comes after the type slot and covers its last 5 pixels, so the letter reads as a suffix.
 const ResultSlot results[] = {
     {.name = "Label7", .look = SlotLook::Edit, .geometry = {8, 16, 49, 21}, .accessibleName = "Тип"},
-    {.name = "Label8", .look = SlotLook::Edit, .geometry = {52, 16, 17, 21}, .accessibleName = "Группа"},
+    {.name = "Label8",
+     .look = SlotLook::Edit,
+     .geometry = {52, 16, 17, 21},
+     .accessibleName = "Группа",
+     .suffix = true},
     {.name = "Label9", .look = SlotLook::Edit, .geometry = {8, 40, 33, 21}, .accessibleName = "Год выпуска"},
     {.name = "Label10", .look = SlotLook::Edit, .geometry = {40, 40, 57, 21}, .accessibleName = "Месяц выпуска"},
 };

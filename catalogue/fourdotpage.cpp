@@ -106,7 +106,7 @@ const PositionGroup groups[] = {
 // for "КТ 3107"; the group letter follows it on the same baseline, so that it reads as a suffix.
 const ResultSlot results[] = {
     {.name = "Label3", .look = SlotLook::Edit, .geometry = {16, 192, 46, 17}, .onPage = true, .accessibleName = "Тип"},
-    {.name = "Label4", .look = SlotLook::Label, .geometry = {54, 19, 0, 0}, .accessibleName = "Группа"},
+    {.name = "Label4", .look = SlotLook::Label, .geometry = {54, 19, 0, 0}, .accessibleName = "Группа", .suffix = true},
     {.name = "Label6", .look = SlotLook::Label, .geometry = {8, 40, 0, 0}, .accessibleName = "Год выпуска"},
     {.name = "Label5", .look = SlotLook::Label, .geometry = {43, 40, 0, 0}, .accessibleName = "Месяц выпуска"},
 };

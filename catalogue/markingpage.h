@@ -21,12 +21,16 @@ enum class SlotLook : quint8 {
     Label, // plain label that sizes itself to its text
 };
 
+// A page lists its slots in reading order: line by line, left to right.
 struct ResultSlot {
     const char *name;
     SlotLook look;
     QRect geometry; // in the result panel; a label's size follows its text
     bool onPage = false; // laid on the page over the panel; the geometry is then in page coordinates
     const char *accessibleName = nullptr; // what the slot shows ("Тип", "Год выпуска"), for screen readers
+    // The group letter, read as a suffix of the type before it: a copied result joins the two
+    // with a space ("КТ 3102 Г"), and everything else with ", ".
+    bool suffix = false;
 };
 
 struct PlacedPicture {

@@ -7,7 +7,9 @@
 #include "markingpage.h"
 #include "optionbutton.h"
 #include "picturewidget.h"
+#include "slotmenu.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
@@ -54,6 +56,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
         // a label's text is its name for screen readers, so what it shows is its description
@@ -61,6 +64,8 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         widget = label;
     }
     widget->setObjectName(text(slot.name));
+    // an empty slot has nothing to select: no Tab stop until it shows a result
+    widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
 
@@ -72,6 +77,7 @@ void showResult(QWidget *slot, const QString &result)
         label->setText(result);
         label->adjustSize();
     }
+    slot->setFocusPolicy(Qt::StrongFocus);
 }
 
 // A swatch of the paint with a black edge, so that white and silver show too, and its full name.
@@ -167,15 +173,21 @@ QWidget *buildPage(const MarkingPage &page)
     QList<QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
+    QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
+    for (QWidget *slot : std::as_const(slotWidgets))
+        addSlotMenu(slot, copyResult);
 
     // One connection per group rather than per option: a page has dozens of options.
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
         QWidget *slot = slotWidgets[group.slot];
-        QObject::connect(buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group](int option, bool checked) {
-            if (checked)
-                showResult(slot, text(group.options[option].result));
-        });
+        QObject::connect(
+            buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group, copyResult](int option, bool checked) {
+                if (checked) {
+                    showResult(slot, text(group.options[option].result));
+                    copyResult->setEnabled(true);
+                }
+            });
     }
     return sheet;
 }

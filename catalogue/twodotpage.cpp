@@ -66,7 +66,7 @@ const PositionGroup groups[] = {
 // One line: the group letter right of the type, as its suffix.
 const ResultSlot results[] = {
     {.name = "Label1", .look = SlotLook::Label, .geometry = {8, 28, 0, 0}, .accessibleName = "Тип"},
-    {.name = "Label2", .look = SlotLook::Label, .geometry = {50, 28, 0, 0}, .accessibleName = "Группа"},
+    {.name = "Label2", .look = SlotLook::Label, .geometry = {50, 28, 0, 0}, .accessibleName = "Группа", .suffix = true},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
-# fixed-size hints, and it and the About window show the program's icon; Alt+Ы, the menu item
-# "Выход" and closing the window each end it with exit status 0, and closing it while the About
-# window is shown removes both windows; a minimised About window comes back from the menu.
+# fixed-size hints, and it and the About window show the program's icon; a result chosen with the
+# keyboard is copied to the real clipboard as one line; Alt+Ы (on a Latin layout too), the menu
+# item "Выход" and closing the window each end it with exit status 0, and closing it while the
+# About window is shown removes both windows; a minimised About window comes back from the menu.
 set -u
 app=$1
 # the caption names the version the program says it is
@@ -43,7 +44,13 @@ start() {
     pid=$!
     poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
     win=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
-    xdotool windowactivate --sync "$win" >/dev/null 2>&1
+    poll 10 activate "$win" || fail "the window did not become active"
+}
+
+# asks the window manager again until it has taken the window on and made it the active one
+activate() { # activate WINDOW
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -84,8 +91,19 @@ press_until_ended() { # press_until_ended KEY
         poll 2 ended && return 0
     done
 }
+# With a Russian and a Latin layout, as Russian desktops have them, the key of Ы ends the program
+# whichever is active: on the Latin one it gives Alt+S, and while the Russian one is active Qt
+# offers the key as Alt+S besides Alt+Ы. (A keymap of its own, not a key xdotool binds for the
+# moment, which the program may read before or after the binding.)
+setxkbmap -layout ru,us || fail "setxkbmap"
+start
 press_until_ended alt+Cyrillic_yeru
 expect_exit_0 "Alt+Ы"
+setxkbmap -layout us,ru || fail "setxkbmap"
+start
+press_until_ended alt+s
+expect_exit_0 "Alt and the key of Ы on the Latin layout"
+setxkbmap -layout us
 
 start
 xdotool mousemove --window "$win" 30 8 click 1
@@ -116,8 +134,25 @@ about_back() {
 about_back || fail "the minimised About window stayed away"
 poll 5 sh -c "[ \$(xdotool getactivewindow) = $about ]" || fail "the About window came back, but not active"
 echo "ok: a minimised About window comes back in front"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1
+poll 10 activate "$win" || fail "the main window did not become active again"
 press_until_ended alt+F4
 expect_exit_0 "closing the window while the About window is shown"
 xdotool search --onlyvisible --name '^О прграмме$' >/dev/null && fail "the About window stayed"
 echo "ok: the About window went with the program"
+
+# The whole result on the clipboard, by Ctrl+Shift+C and by the type slot's context menu. The
+# focus starts on the tabs; Tab goes to the type symbols, the arrow keys choose, Tab goes on to
+# the next group and, once it shows a type, to the type slot.
+clipboard_is() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+result="КТ 3102 Г, 1989, Январь"
+start
+sleep 0.5 # the window takes the focus a moment after it is active
+xdotool key --delay 50 Tab Down Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down Down Tab space
+xdotool key ctrl+shift+c
+poll 5 clipboard_is "$result" || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
+printf 'something else' | xclip -selection clipboard
+xdotool key --delay 100 Tab Menu Up Up Return # "Копировать результат" stands above "Найти другие маркировки", the last item
+poll 5 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
+echo "ok: the result copied to the clipboard as \"$result\""
+press_until_ended alt+F4
+expect_exit_0 "closing the window with the result on the clipboard"

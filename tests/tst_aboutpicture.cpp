@@ -157,7 +157,10 @@ void tst_AboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
         = colourBounds(m_picture, Palette::Navy, {0, titleTop, m_picture.width(), titleBottom - titleTop + 1});
     QVERIFY(title.width() > m_picture.width() / 2);
     QVERIFY(qAbs(title.center().x() - m_picture.width() / 2) <= 10);
-    QVERIFY(title.left() > 5 && title.right() < m_picture.width() - 6);
+    // clear of the frame, whatever face sets it: its inside begins 5 pixels in from either edge
+    constexpr int Clear = 10;
+    QVERIFY2(title.left() >= 5 + Clear && title.right() < m_picture.width() - 5 - Clear,
+             qPrintable(QStringLiteral("title from x = %1 to %2").arg(title.left()).arg(title.right())));
 
     // one unbroken wavy line: navy in every column it spans, and more than a pen's width high
     const QRect flourish

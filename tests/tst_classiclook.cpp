@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the classic look draws itself instead of Qt: the round buttons, and the titled frames,
-// bevels and menu bar strip that it fills where Qt strokes them, pixel for pixel as Qt's own
-// "Windows" style draws them; and the menu bar stays inside the window.
+// What the classic look draws itself instead of Qt: the round buttons with their focus mark, and
+// the titled frames, bevels and menu bar strip that it fills where Qt strokes them, pixel for pixel
+// as Qt's own "Windows" style draws them; the face every caption is set in; and the menu bar stays
+// inside the window.
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -99,12 +101,14 @@ private slots:
     void shouldDrawRoundButtonsPixelExact();
     void shouldDrawRoundButtonsCrispAtEveryScale_data();
     void shouldDrawRoundButtonsCrispAtEveryScale();
+    void shouldMarkFocusRoundABareRoundButton();
     void shouldDrawEtchedFramesAsQtStrokesThem_data();
     void shouldDrawEtchedFramesAsQtStrokesThem();
     void shouldDrawTitledFramesAsQtDoes_data();
     void shouldDrawTitledFramesAsQtDoes();
     void shouldDrawBevelsAsQtStrokesThem_data();
     void shouldDrawBevelsAsQtStrokesThem();
+    void shouldSetCaptionsInLiberationSans();
     void shouldKeepMenuBarInWindow();
 };
 
@@ -189,6 +193,42 @@ void tst_ClassicLook::shouldDrawRoundButtonsCrispAtEveryScale()
         QCOMPARE(scaled, plain.scaled(side, side).convertToFormat(scaled.format()));
 }
 
+// A round button without a caption, as beside the symbol strip, shows where the focus is by a mark
+// a person sees at 1×: round the circle, not hidden on its ring and well.
+void tst_ClassicLook::shouldMarkFocusRoundABareRoundButton()
+{
+    ProgramWindows windows;
+    QVERIFY(showPage(&windows.form1, "TabSheet1"));
+    CHILD(button, QRadioButton, &windows.form1, "RadioButton65");
+    QVERIFY(button->text().isEmpty());
+    if (button->devicePixelRatio() != 1)
+        QSKIP("the comparison needs a device pixel ratio of 1");
+    windows.form1.setFocus();
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QRect mark;
+    int outside = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            mark |= QRect(x, y, 1, 1);
+            outside += !indicator.contains(x, y);
+            QVERIFY(qAbs(qGray(focused.pixel(x, y)) - qGray(Face)) > 64);
+        }
+    }
+    QVERIFY2(mark.top() < indicator.top() && mark.bottom() > indicator.bottom() && mark.right() > indicator.right(),
+             qPrintable(
+                 QStringLiteral("mark %1,%2 %3x%4").arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())));
+    QVERIFY2(outside >= 20, qPrintable(QString::number(outside)));
+}
+
 void tst_ClassicLook::shouldDrawEtchedFramesAsQtStrokesThem_data()
 {
     QTest::addColumn<QSize>("size");
@@ -255,6 +295,15 @@ void tst_ClassicLook::shouldDrawBevelsAsQtStrokesThem()
     const QWidget *widget = window.menuBar();
     QCOMPARE(bevelled(*QApplication::style(), element, size, QStyle::State(state), widget),
              bevelled(*windows, element, size, QStyle::State(state), widget));
+}
+
+// The windows were laid out for its widths at 11 pixels; where the system lacks it, the program
+// brings its own copy.
+void tst_ClassicLook::shouldSetCaptionsInLiberationSans()
+{
+    const QFontInfo font(QApplication::font());
+    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), 11);
 }
 
 void tst_ClassicLook::shouldKeepMenuBarInWindow()

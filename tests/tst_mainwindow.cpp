@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: caption, size, placement, menu, start state, and that every
-// caption, tab and page fits.
+// caption, tab and page fits; the keys that end the program and turn the pages.
 #include "catalogue.h"
 #include "programinfo.h"
 #include "startup.h"
@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -34,6 +35,10 @@ private slots:
     void shouldStartWithFirstPageAndNothingChosen();
     void shouldHaveMenuWithOneShortcut();
     void shouldGiveExitButtonAltYeruMnemonic();
+    void exitKeysShouldEndTheProgram_data();
+    void exitKeysShouldEndTheProgram();
+    void controlKeysShouldTurnPagesWhereverTheFocusIs_data();
+    void controlKeysShouldTurnPagesWhereverTheFocusIs();
     void shouldShowAllTabsWithoutScrolling();
     void shouldFitEveryCaption();
     void shouldFitEveryPageInItsClientArea();
@@ -122,7 +127,106 @@ void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()
     CHILD(exit, QPushButton, &m_windows->form1, "Button2");
     QCOMPARE(exit->text(), QStringLiteral("В&ыход"));
     QCOMPARE(exit->geometry(), QRect(224, 400, 75, 25));
-    QCOMPARE(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key(u'Ы')));
+    QCOMPARE(QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key(u'Ы')));
+}
+
+void tst_MainWindow::exitKeysShouldEndTheProgram_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Alt+Ы") << Qt::Key(u'Ы') << QStringLiteral("ы");
+    // the same key while a Latin layout is active
+    QTest::newRow("Alt+S") << Qt::Key_S << QStringLiteral("s");
+}
+
+// As clicking "В&ыход": the event loop ends with status 0.
+void tst_MainWindow::exitKeysShouldEndTheProgram()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, text);
+    QVERIFY(showPage(&m_windows->form1, "TabSheet1"));
+    QTimer::singleShot(0, &m_windows->form1, [this, key, text] {
+        QTest::sendKeyEvent(QTest::Click, &m_windows->form1, key, text, Qt::AltModifier);
+    });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+namespace {
+
+// Every check mark and every slot text of the window, by name (showing a page reorders the children).
+QMap<QString, QString> choices(const QWidget *window)
+{
+    QMap<QString, QString> state;
+    for (const QRadioButton *option : window->findChildren<QRadioButton *>())
+        state.insert(option->objectName(), option->isChecked() ? QStringLiteral("on") : QString());
+    for (const MarkingPage *page : Catalogue::pages()) {
+        for (const ResultSlot &slot : page->results)
+            state.insert(QString::fromUtf8(slot.name), slotText(child<QWidget>(window, slot.name)));
+    }
+    return state;
+}
+
+} // namespace
+
+void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("choose"); // an option to click first, or none
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("turnedTo");
+    const QKeyCombination next = Qt::ControlModifier | Qt::Key_Tab;
+    // a keyboard sends Shift+Tab as Backtab
+    const QKeyCombination previous = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab;
+    const QKeyCombination pageDown = Qt::ControlModifier | Qt::Key_PageDown;
+    const QKeyCombination pageUp = Qt::ControlModifier | Qt::Key_PageUp;
+    QTest::newRow("Ctrl+Tab on the exit button")
+        << QByteArray("TabSheet1") << QByteArray() << QByteArray("Button2") << next << 1;
+    QTest::newRow("Ctrl+Shift+Tab on the exit button, round to the last")
+        << QByteArray("TabSheet1") << QByteArray() << QByteArray("Button2") << previous << 4;
+    QTest::newRow("Ctrl+PgDown on the exit button")
+        << QByteArray("TabSheet2") << QByteArray() << QByteArray("Button2") << pageDown << 2;
+    QTest::newRow("Ctrl+PgUp on the exit button")
+        << QByteArray("TabSheet2") << QByteArray() << QByteArray("Button2") << pageUp << 0;
+    QTest::newRow("Ctrl+Tab on the tabs")
+        << QByteArray("TabSheet3") << QByteArray() << QByteArray("PageControl1") << next << 3;
+    QTest::newRow("Ctrl+Tab on a chosen option")
+        << QByteArray("TabSheet1") << QByteArray("RadioButton74") << QByteArray("RadioButton74") << next << 1;
+    QTest::newRow("Ctrl+PgUp on an option")
+        << QByteArray("TabSheet2") << QByteArray() << QByteArray("RadioButton33") << pageUp << 0;
+    QTest::newRow("Ctrl+PgDown on the last page, round to the first")
+        << QByteArray("TabSheet5") << QByteArray() << QByteArray("RadioButton139") << pageDown << 0;
+    QTest::newRow("Ctrl+Shift+Tab on a slot that shows a type")
+        << QByteArray("TabSheet4") << QByteArray("RadioButton121") << QByteArray("Label12") << previous << 2;
+}
+
+// The keys every tabbed program answers, from any control of the window; they change the page
+// and nothing else.
+void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, choose);
+    QFETCH(QByteArray, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, turnedTo);
+    QVERIFY(showPage(&m_windows->form1, page.constData()));
+    if (!choose.isEmpty()) {
+        CHILD(option, QWidget, &m_windows->form1, choose.constData());
+        clickOption(option);
+    }
+    CHILD(target, QWidget, &m_windows->form1, focus.constData());
+    target->setFocus(Qt::OtherFocusReason);
+    QVERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+    const QMap<QString, QString> before = choices(&m_windows->form1);
+
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    QCOMPARE(pages->currentIndex(), turnedTo);
+    QCOMPARE(choices(&m_windows->form1), before);
 }
 
 void tst_MainWindow::shouldShowAllTabsWithoutScrolling()

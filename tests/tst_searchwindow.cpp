@@ -473,7 +473,7 @@ void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot()
     QCOMPARE(list->currentRow(), 0);
 }
 
-// An empty type slot keeps only its own menu, a line edit's, or none; other slots get no item.
+// An empty type slot keeps only its copying items; other slots get no search item.
 void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
 {
     QWidget *sheet = showPage(&m_windows->form1, "TabSheet1");
@@ -493,7 +493,8 @@ void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
     QWidget *twoDot = showPage(&m_windows->form1, "TabSheet3");
     QVERIFY(twoDot);
     CHILD(label, QWidget, twoDot, "Label1");
-    QVERIFY(!withContextMenu(label, [](QMenu *) {}));
+    QVERIFY(withContextMenu(label, [&items](QMenu *menu) { items = texts(menu); }));
+    QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
     QVERIFY(searchWindows().isEmpty());
 }
 

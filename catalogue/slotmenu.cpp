@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slotmenu.h"
+
+#include "markingpage.h"
+#include "pagebuilder.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+QString withShortcut(const QString &item, QKeySequence::StandardKey key)
+{
+    return item + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// Qt keeps the menu of a label's selectable text to itself, so a label-look slot gets the same
+// two items here, in Qt's words and so in its translations.
+QMenu *labelMenu(QLabel *label)
+{
+    auto *menu = new QMenu(label);
+    QAction *copy
+        = menu->addAction(withShortcut(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QKeySequence::Copy),
+                          label,
+                          [label] { QGuiApplication::clipboard()->setText(label->selectedText()); });
+    copy->setEnabled(label->hasSelectedText());
+    QAction *all = menu->addAction(
+        withShortcut(QCoreApplication::translate("QWidgetTextControl", "Select All"), QKeySequence::SelectAll),
+        label,
+        [label] { label->setSelection(0, int(label->text().size())); });
+    all->setEnabled(label->selectedText() != label->text());
+    return menu;
+}
+
+QMenu *standardMenu(QWidget *slot)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(slot))
+        return edit->createStandardContextMenu();
+    return labelMenu(qobject_cast<QLabel *>(slot));
+}
+
+QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
+{
+    QString line;
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QString text = slotText(widgets[i]);
+        if (text.isEmpty())
+            continue;
+        if (!line.isEmpty())
+            line += rows[i].suffix ? QStringLiteral(" ") : QStringLiteral(", ");
+        line += text;
+    }
+    return line;
+}
+
+} // namespace
+
+QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
+{
+    auto *copy = new QAction(QStringLiteral("Копировать результат"), page);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setEnabled(false);
+    QObject::connect(copy, &QAction::triggered, page, [rows, widgets] {
+        QGuiApplication::clipboard()->setText(resultLine(rows, widgets));
+    });
+    page->addAction(copy);
+    return copy;
+}
+
+void addSlotMenu(QWidget *slot, QAction *copyResult)
+{
+    slot->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(slot, &QWidget::customContextMenuRequested, slot, [slot, copyResult](const QPoint &at) {
+        QMenu *menu = standardMenu(slot);
+        menu->addSeparator();
+        menu->addAction(copyResult);
+        if (!slotText(slot).isEmpty())
+            menu->addActions(slot->actions());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(slot->mapToGlobal(at));
+    });
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+
+#include <span>
+
+class QAction;
+class QWidget;
+struct ResultSlot;
+
+// Copying what a page found, and the context menu of its result slots.
+
+// The page's action "Копировать результат", Ctrl+Shift+C while the page is shown. It puts the
+// page's result on the clipboard as one line, as the panel reads: the type and the group letter
+// after it as one designation, then the year and the month, each after ", " ("КТ 3102 Г, 1989,
+// Январь"); only what the slots show. `widgets` are the slots of `rows`, in the same order. It
+// stays disabled until a slot shows something.
+QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
+
+// Every slot's context menu, built here alone: what selectable text offers (Copy, Select All),
+// then what the page offers for its whole result, then, once the slot shows something, the
+// actions added to the slot itself, which act on what it shows.
+void addSlotMenu(QWidget *slot, QAction *copyResult);

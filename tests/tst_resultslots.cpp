@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The result slots of every page as a person copies from them: selectable text, a Tab stop once
+// they show something, their context menu, and the page's whole result as one line.
+#include "catalogue.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const MarkingPage *pageNamed(const QByteArray &name)
+{
+    for (const MarkingPage *page : Catalogue::pages()) {
+        if (name == page->name)
+            return page;
+    }
+    qWarning("no page %s", name.constData());
+    return nullptr;
+}
+
+QList<QWidget *> slotsOf(const QWidget *window, const MarkingPage &page)
+{
+    QList<QWidget *> widgets;
+    for (const ResultSlot &slot : page.results)
+        widgets.append(child<QWidget>(window, slot.name));
+    return widgets;
+}
+
+QString selectedText(const QWidget *slot)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(slot))
+        return edit->selectedText();
+    return qobject_cast<const QLabel *>(slot)->selectedText();
+}
+
+// Opens the slot's context menu with a right click's event and returns the menu shown.
+QMenu *openContextMenu(QWidget *slot)
+{
+    const QPoint at = slot->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, slot->mapToGlobal(at));
+    QApplication::sendEvent(slot, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// A standard item, known by the shortcut Qt shows beside it in whatever language it reads.
+QAction *standardItem(const QMenu *menu, QKeySequence::StandardKey key)
+{
+    const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction *action : menu->actions()) {
+        if (action->text().endsWith(shortcut))
+            return action;
+    }
+    return nullptr;
+}
+
+QAction *actionTitled(const QMenu *menu, const QString &title)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+// The widgets the Tab key reaches on the shown page, going once round the window.
+QSet<QWidget *> tabStops(QWidget *window)
+{
+    QSet<QWidget *> reached;
+    for (int i = 0; i < int(window->findChildren<QWidget *>().size()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    return reached;
+}
+
+} // namespace
+
+class tst_ResultSlots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shouldBeTabStopsOnlyWhenShowingSomething_data() { everyPageFilled(); }
+    void shouldBeTabStopsOnlyWhenShowingSomething();
+    void shouldSelectAndCopyEverySlotsText_data() { everyPageFilled(); }
+    void shouldSelectAndCopyEverySlotsText();
+    void shouldCopyThePagesResultAsOneLine_data();
+    void shouldCopyThePagesResultAsOneLine();
+    void shouldCopyNothingBeforeAnythingIsShown();
+
+private:
+    static void everyPageFilled();
+    // Shows the page and clicks the named options on it.
+    bool choose(const MarkingPage &page, const QStringList &options);
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void tst_ResultSlots::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_ResultSlots::cleanup()
+{
+    m_windows.reset();
+}
+
+bool tst_ResultSlots::choose(const MarkingPage &page, const QStringList &options)
+{
+    if (!showPage(&m_windows->form1, page.name))
+        return false;
+    for (const QString &name : options) {
+        auto *option = m_windows->form1.findChild<QAbstractButton *>(name);
+        if (!option)
+            return false;
+        clickOption(option);
+        if (!option->isChecked())
+            return false;
+    }
+    return true;
+}
+
+// Each page with an option for each of its groups, so that every slot shows something.
+void tst_ResultSlots::everyPageFilled()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("code") << QByteArray("TabSheet1")
+                          << QStringList {"RadioButton74", "RadioButton86", "RadioButton97", "RadioButton109"};
+    QTest::newRow("four dots") << QByteArray("TabSheet2")
+                               << QStringList {"RadioButton32", "RadioButton34", "RadioButton43", "RadioButton55"};
+    QTest::newRow("two dots") << QByteArray("TabSheet3") << QStringList {"RadioButton5", "RadioButton22"};
+    QTest::newRow("non-standard 1") << QByteArray("TabSheet4") << QStringList {"RadioButton121"};
+    QTest::newRow("non-standard 2") << QByteArray("TabSheet5") << QStringList {"RadioButton154"};
+}
+
+// Tab passes over a slot while it is empty, as there is nothing in it to select, and stops on
+// it once it shows a result.
+void tst_ResultSlots::shouldBeTabStopsOnlyWhenShowingSomething()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, options);
+    const MarkingPage *marking = pageNamed(page);
+    QVERIFY(marking);
+    QVERIFY(choose(*marking, {}));
+    const QList<QWidget *> widgets = slotsOf(&m_windows->form1, *marking);
+    child<QWidget>(&m_windows->form1, "Button2")->setFocus();
+    QSet<QWidget *> reached = tabStops(&m_windows->form1);
+    for (QWidget *slot : widgets)
+        QVERIFY2(!reached.contains(slot), qPrintable(slot->objectName()));
+
+    // the first group fills the first slot, the type; the others stay empty
+    QVERIFY(choose(*marking, {options.first()}));
+    reached = tabStops(&m_windows->form1);
+    QVERIFY(!slotText(widgets.first()).isEmpty());
+    for (QWidget *slot : widgets)
+        QVERIFY2(reached.contains(slot) == !slotText(slot).isEmpty(), qPrintable(slot->objectName()));
+}
+
+// Each slot's text can be selected with the mouse, and its context menu selects and copies it
+// with the standard items.
+void tst_ResultSlots::shouldSelectAndCopyEverySlotsText()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, options);
+    const MarkingPage *marking = pageNamed(page);
+    QVERIFY(marking);
+    QVERIFY(choose(*marking, options));
+    for (QWidget *slot : slotsOf(&m_windows->form1, *marking)) {
+        const QString what = slot->objectName() + u' ' + slotText(slot);
+        QVERIFY2(!slotText(slot).isEmpty(), qPrintable(what));
+
+        // a drag over the whole text, from its first pixel to past its end
+        const int middle = slot->height() / 2;
+        QTest::mousePress(slot, Qt::LeftButton, Qt::NoModifier, {0, middle});
+        QTest::mouseMove(slot, {slot->width() - 1, middle});
+        QTest::mouseRelease(slot, Qt::LeftButton, Qt::NoModifier, {slot->width() - 1, middle});
+        QVERIFY2(selectedText(slot) == slotText(slot), qPrintable(what + QStringLiteral(" / ") + selectedText(slot)));
+
+        QTest::mouseClick(slot, Qt::LeftButton, Qt::NoModifier, {0, middle});
+        QVERIFY2(selectedText(slot).isEmpty(), qPrintable(what));
+
+        QMenu *menu = openContextMenu(slot);
+        QVERIFY2(menu, qPrintable(what));
+        QAction *selectAll = standardItem(menu, QKeySequence::SelectAll);
+        QVERIFY2(selectAll, qPrintable(what));
+        selectAll->trigger();
+        menu->close();
+        QCOMPARE(selectedText(slot), slotText(slot));
+        menu = openContextMenu(slot);
+        QVERIFY2(menu, qPrintable(what));
+        QAction *copy = standardItem(menu, QKeySequence::Copy);
+        QVERIFY2(copy && copy->isEnabled(), qPrintable(what));
+        copy->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), slotText(slot));
+        QGuiApplication::clipboard()->clear();
+    }
+}
+
+void tst_ResultSlots::shouldCopyThePagesResultAsOneLine_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("code, all four") << QByteArray("TabSheet1")
+                                    << QStringList {"RadioButton74", "RadioButton86", "RadioButton97", "RadioButton109"}
+                                    << QByteArray("Button2") << QStringLiteral("КТ 3102 Г, 1989, Январь");
+    QTest::newRow("code, type and month") << QByteArray("TabSheet1") << QStringList {"RadioButton109", "RadioButton74"}
+                                          << QByteArray("Label10") << QStringLiteral("КТ 3102, Январь");
+    QTest::newRow("code, group and year without a type")
+        << QByteArray("TabSheet1") << QStringList {"RadioButton86", "RadioButton97"} << QByteArray("RadioButton97")
+        << QStringLiteral("Г, 1989");
+    // the year stands left of the month, though its group is the fourth
+    QTest::newRow("four dots, all four") << QByteArray(
+        "TabSheet2") << QStringList {"RadioButton32", "RadioButton34", "RadioButton43", "RadioButton55"}
+                                         << QByteArray("Label4") << QStringLiteral("КТ 3107 Б, 1977, Январь");
+    QTest::newRow("two dots") << QByteArray("TabSheet3") << QStringList {"RadioButton5", "RadioButton22"}
+                              << QByteArray("Label1") << QStringLiteral("КТ 339 М(К)");
+    QTest::newRow("non-standard 1") << QByteArray("TabSheet4") << QStringList {"RadioButton121"}
+                                    << QByteArray("RadioButton121") << QStringLiteral("КТ3117А1");
+    QTest::newRow("non-standard 2") << QByteArray("TabSheet5") << QStringList {"RadioButton154"}
+                                    << QByteArray("Label13") << QStringLiteral("КТ3102Г");
+}
+
+// Ctrl+Shift+C, wherever the focus is in the window, and "Копировать результат" on the context
+// menu of every slot that shows something copy what the page shows as one line.
+void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, focus);
+    QFETCH(QString, line);
+    const MarkingPage *marking = pageNamed(page);
+    QVERIFY(marking);
+    QVERIFY(choose(*marking, options));
+    const QMap<QString, QString> before = [&] {
+        QMap<QString, QString> texts;
+        for (QWidget *slot : slotsOf(&m_windows->form1, *marking))
+            texts.insert(slot->objectName(), slotText(slot));
+        return texts;
+    }();
+
+    CHILD(target, QWidget, &m_windows->form1, focus.constData());
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+
+    for (QWidget *slot : slotsOf(&m_windows->form1, *marking)) {
+        if (slotText(slot).isEmpty())
+            continue;
+        QGuiApplication::clipboard()->clear();
+        QMenu *menu = openContextMenu(slot);
+        QVERIFY2(menu, qPrintable(slot->objectName()));
+        QAction *copyResult = actionTitled(menu, QStringLiteral("Копировать результат"));
+        QVERIFY2(copyResult && copyResult->isEnabled(), qPrintable(slot->objectName()));
+        copyResult->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    }
+    // copying changes nothing on the page
+    for (QWidget *slot : slotsOf(&m_windows->form1, *marking))
+        QCOMPARE(slotText(slot), before.value(slot->objectName()));
+}
+
+// With every slot empty there is no result: the key leaves the clipboard as it was.
+void tst_ResultSlots::shouldCopyNothingBeforeAnythingIsShown()
+{
+    QVERIFY(showPage(&m_windows->form1, "TabSheet1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+MORVANE_TEST_MAIN(tst_ResultSlots)
+#include "tst_resultslots.moc"
