@@ -27,11 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-poll() { # poll SECONDS COMMAND...: retries COMMAND every 0.1 s
-    tries=$(($1 * 10)); shift
-    while [ $tries -gt 0 ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; tries=$((tries - 1)); done
-    return 1
-}
+. "$(dirname "$0")/sessiontools.sh"
 poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
 DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
 openbox >/dev/null 2>&1 &
@@ -51,17 +47,6 @@ start() {
 activate() { # activate WINDOW
     xdotool windowactivate "$1" >/dev/null 2>&1
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
-}
-
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-
-expect_exit_0() { # expect_exit_0 WHAT
-    poll 10 ended || fail "$1 did not end the program"
-    wait "$pid"
-    status=$?
-    pid=""
-    [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
-    echo "ok: $1 ends the program with status 0"
 }
 
 # Opens centred, with min = max size hints

@@ -33,11 +33,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 
-poll() { # poll SECONDS COMMAND...: retries COMMAND every 0.1 s
-    tries=$(($1 * 10)); shift
-    while [ $tries -gt 0 ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; tries=$((tries - 1)); done
-    return 1
-}
+. "$(dirname "$0")/sessiontools.sh"
 poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
 DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
 # weston takes its keyboard from the X server (which keeps it, as it never resets): Russian, so
@@ -92,8 +88,6 @@ background_shown() {
 }
 poll 10 background_shown || fail "weston shows no background"
 
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-
 start() {
     WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland DISPLAY= "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
     pid=$!
@@ -102,15 +96,6 @@ start() {
     # the box is the window with the title bar and border Qt draws: 30 pixels above, 3 around
     width=${box%%x*}; rest=${box#*x}; height=${rest%%+*}; rest=${rest#*+}; left=${rest%%+*}; top=${rest#*+}
     [ "$width" -eq 526 ] || fail "window ${box}: not the 520 pixels wide client area in a 3-pixel border"
-}
-
-expect_exit_0() { # expect_exit_0 WHAT
-    poll 10 ended || fail "$1 did not end the program"
-    wait "$pid"
-    status=$?
-    pid=""
-    [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
-    echo "ok: $1 ends the program with status 0"
 }
 
 start
