@@ -32,14 +32,16 @@ void preferXWayland(int argc, char **argv)
 
 namespace {
 
-// Gives the program its icon once the main window's first frame is on the screen: the window
-// manager needs it only for a mapped window, and drawing it in five sizes and sending them
-// would delay that frame. Qt flushes a frame right after painting the window, so a call queued
-// while the window paints runs once the frame is out.
-class IconAfterFirstFrame : public QObject
+// What the main window's first frame does not need, done once that frame is on the screen: the
+// program's icon, which the window manager needs only for a mapped window and whose five sizes
+// would delay the frame, and Qt's Russian texts, which only menus and message boxes opened later
+// show, and whose file would otherwise be read into 110 KiB of memory before the frame. Qt
+// flushes a frame right after painting the window, so a call queued while the window paints runs
+// once the frame is out.
+class AfterFirstFrame : public QObject
 {
 public:
-    explicit IconAfterFirstFrame(QWidget *window)
+    explicit AfterFirstFrame(QWidget *window)
         : QObject(window)
     {
         window->installEventFilter(this);
@@ -50,15 +52,16 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &IconAfterFirstFrame::setIcon, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &AfterFirstFrame::finishStartUp, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void setIcon()
+    void finishStartUp()
     {
         QGuiApplication::setWindowIcon(appIcon());
+        installQtRussian(*QCoreApplication::instance(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         deleteLater();
     }
 };
@@ -71,12 +74,11 @@ int runMorvane(int &argc, char **argv)
         return *status;
     preferXWayland(argc, argv);
     QApplication app(argc, argv);
-    installQtRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyClassicLook(app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app.setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
     ProgramWindows windows;
     windows.form1.show();
-    new IconAfterFirstFrame(&windows.form1);
+    new AfterFirstFrame(&windows.form1);
     return app.exec();
 }
