@@ -150,7 +150,9 @@ void tst_AboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
     // in the middle third, under the bodies
     const int third = m_picture.height() / 3;
     QVERIFY(titleTop + titleBottom > 2 * third && titleTop + titleBottom < 4 * third);
-    QVERIFY(titleBottom - titleTop >= 24);
+    // a large title: 33 rows in the script; a face wider than it is set smaller to keep its margins
+    const int titleRows = titleBottom - titleTop + 1;
+    QVERIFY2(titleRows >= 20, qPrintable(QString::number(titleRows)));
     QVERIFY(titleTop > findBodies(m_picture).first().leadsEnd);
 
     const QRect title
