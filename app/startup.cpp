@@ -28,10 +28,6 @@ void preferXWayland(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-} // namespace
-
-namespace {
-
 // What the main window's first frame does not need, done once that frame is on the screen: the
 // program's icon, which the window manager needs only for a mapped window and whose five sizes
 // would delay the frame, and Qt's Russian texts, which only menus and message boxes opened later

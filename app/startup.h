@@ -21,6 +21,7 @@ struct ProgramWindows {
     TForm2 form2;
 };
 
-// The whole program: reads the command line, loads Qt's Russian texts, applies the look, creates
-// the windows, shows the main window and runs the event loop until the program ends.
+// The whole program: reads the command line, applies the look, creates the windows, shows the
+// main window, gives it its icon and Qt's Russian texts once its first frame is out, and runs the
+// event loop until the program ends.
 int runMorvane(int &argc, char **argv);
