@@ -40,13 +40,20 @@ start() {
     pid=$!
     poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
     win=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
-    poll 10 activate "$win" || fail "the window did not become active"
+    activate_new "$win" || fail "the window did not become active (openbox $(kill -0 "$openbox_pid" 2>/dev/null && echo running || echo gone))"
 }
 
 # asks the window manager again until it has taken the window on and made it the active one
 activate() { # activate WINDOW
     xdotool windowactivate "$1" >/dev/null 2>&1
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+# the first activation, on a busy machine, can come before openbox has taken the new window on:
+# once it has not worked for a while, the window is given the keyboard directly as well
+activate_new() { # activate_new WINDOW
+    poll 5 activate "$1" && return 0
+    xdotool windowfocus "$1" >/dev/null 2>&1
+    poll 5 activate "$1" || [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # Opens centred, with min = max size hints
