@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "authornotice.h"
 #include "catalogue.h"
+#include "normalstate.h"
 #include "pagebuilder.h"
 #include "programinfo.h"
 #include "searchwindow.h"
@@ -175,17 +176,12 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     // the keyboard goes on from the first option, the type's
     if (first)
         first->setFocus();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 // A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.
 void TForm1::offerSearchFromTypeSlot(QWidget *slot)
 {
-    if (!slot)
-        return;
     auto *search = new QAction(QStringLiteral("Найти другие маркировки"), slot);
     connect(search, &QAction::triggered, this, [this, slot] { searchWindow().showType(slotText(slot)); });
     slot->addAction(search);

@@ -87,3 +87,11 @@ void keepInNormalState(QWidget &window)
 {
     new NormalStateKeeper(window);
 }
+
+void bringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

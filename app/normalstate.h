@@ -8,3 +8,6 @@ class QWidget;
 // compositor makes it maximised or full screen, it asks at once to be shown normal again, and it
 // comes back at its own size.
 void keepInNormalState(QWidget &window);
+
+// Shows the window, or brings it back from minimised, in front of the others and active.
+void bringToFront(QWidget &window);

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "catalogue.h"
 #include "markingcolours.h"
+#include "normalstate.h"
 #include "picture.h"
 #include "picturewidget.h"
 #include "typeindex.h"
@@ -153,12 +154,13 @@ public:
         if (marking.group)
             addOption(*marking.group, 1, true, *grid, spoken);
 
-        auto *result = new QLabel(answer(marking), this);
+        const QString found = answer(marking);
+        auto *result = new QLabel(found, this);
         auto *button = new QPushButton(QStringLiteral("Показать"), this);
         button->setObjectName(QStringLiteral("Show"));
         // Enter on the marking does what the button does, so Tab steps from marking to marking
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this] { m_show(); });
+        connect(button, &QPushButton::clicked, this, m_show);
         // a marked body stands above the answer and the button, as the pages' bodies stand above
         // their options; any other marking takes a line for each option, with the answer and
         // the button at its right end
@@ -173,7 +175,7 @@ public:
         }
 
         setAccessibleName(spoken.join(QStringLiteral("; ")));
-        setAccessibleDescription(answer(marking));
+        setAccessibleDescription(found);
         button->setAccessibleDescription(accessibleName());
     }
 
@@ -313,10 +315,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
 
 void SearchWindow::showInFront()
 {
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    bringToFront(*this);
     m_search->setFocus();
     m_search->selectAll();
 }
@@ -385,7 +384,7 @@ void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBo
 
     const QList<Marking> markings = TypeIndex::markings(type, group);
     const auto show = [this](const Marking &marking) {
-        showOnPage(marking);
+        m_mainWindow.showOptions(*marking.type.page, optionNames(marking));
     };
     QStringList missing;
     for (const MarkingPage *page : Catalogue::pages()) {
@@ -398,9 +397,4 @@ void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBo
     }
     if (!missing.isEmpty())
         layout.addWidget(note(missingPages(missing), sheet));
-}
-
-void SearchWindow::showOnPage(const Marking &marking)
-{
-    m_mainWindow.showOptions(*marking.type.page, optionNames(marking));
 }

@@ -38,7 +38,6 @@ private:
     void pickFirst();
     void showMarkings(int row);
     void addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet);
-    void showOnPage(const Marking &marking);
 
     TForm1 &m_mainWindow;
     QLineEdit *m_search;

@@ -5,6 +5,7 @@
 #include "appicon.h"
 #include "classiclook.h"
 #include "commandline.h"
+#include "programinfo.h"
 #include "qtrussian.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ int runMorvane(int &argc, char **argv)
     QApplication app(argc, argv);
     applyClassicLook(app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
-    app.setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
+    app.setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));
     ProgramWindows windows;
     windows.form1.show();
     new AfterFirstFrame(&windows.form1);

@@ -37,25 +37,16 @@ QChar cyrillic(QChar upper)
     return upper;
 }
 
-// What a slot shows, as it tells screen readers.
-constexpr char TypeSlot[] = "Тип";
-constexpr char GroupSlot[] = "Группа";
-
-bool shows(const ResultSlot &slot, const char *what)
+// The type slot is the one screen readers call "Тип"; the group slot is the type's suffix.
+bool showsType(const ResultSlot &slot)
 {
-    return qstrcmp(slot.accessibleName, what) == 0;
-}
-
-bool writes(const MarkingPage &page, const PositionGroup &group, const char *what)
-{
-    return shows(page.results[group.slot], what);
+    return qstrcmp(slot.accessibleName, "Тип") == 0;
 }
 
 // The group letter asked for: the first letter of what follows the number, if it is one.
 QChar groupLetter(QStringView rest)
 {
-    const QString letters = designation(rest).letters;
-    return letters.isEmpty() || !letters.front().isLetter() ? QChar() : letters.front();
+    return rest.isEmpty() || !rest.front().isLetter() ? QChar() : rest.front();
 }
 
 bool designationOrder(const TypeEntry &a, const TypeEntry &b)
@@ -71,7 +62,7 @@ QList<TypeEntry> buildIndex()
     QHash<QString, qsizetype> byFamily;
     for (const MarkingPage *page : Catalogue::pages()) {
         for (const PositionGroup &group : page->groups) {
-            if (!writes(*page, group, TypeSlot))
+            if (!showsType(page->results[group.slot]))
                 continue;
             for (int i = 0; i < int(group.options.size()); ++i) {
                 Designation family = designation(QString::fromUtf8(group.options[i].result));
@@ -94,7 +85,7 @@ QList<OptionRef> groupOptions(const MarkingPage &page, QChar letter)
 {
     QList<OptionRef> found;
     for (const PositionGroup &group : page.groups) {
-        if (!writes(page, group, GroupSlot))
+        if (!page.results[group.slot].suffix)
             continue;
         for (int i = 0; i < int(group.options.size()); ++i) {
             if (QString::fromUtf8(group.options[i].result).contains(letter))
@@ -143,8 +134,7 @@ const QList<TypeEntry> &types()
 
 const ResultSlot *typeSlot(const MarkingPage &page)
 {
-    const auto found = std::find_if(
-        page.results.begin(), page.results.end(), [](const ResultSlot &slot) { return shows(slot, TypeSlot); });
+    const auto found = std::find_if(page.results.begin(), page.results.end(), showsType);
     return found == page.results.end() ? nullptr : &*found;
 }
 

@@ -59,10 +59,10 @@ const ResultSlot *typeSlot(const MarkingPage &page);
 // or the whole number when a group follows it ("КТ3102Г"). Nothing typed names every type.
 QList<const TypeEntry *> find(QStringView typed);
 
-// The markings that give the type, page by page. With a group letter (the first letter of what
-// follows the number), each page's options for that group join the type's option ("Л(И)"
-// stands for Л and for И), and marked bodies of another group are left out; a body that names
-// no group stays, as it does not say otherwise.
+// The markings that give the type, page by page. `group` is what a designation has after its
+// number (Designation::rest); when its first character is a letter, each page's options for that
+// group join the type's option ("Л(И)" stands for Л and for И), and marked bodies of another group
+// are left out; a body that names no group stays, as it does not say otherwise.
 QList<Marking> markings(const TypeEntry &type, QStringView group);
 
 } // namespace TypeIndex
