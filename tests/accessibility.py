@@ -177,9 +177,15 @@ def accessibility_bus_running():
     return reply.unpack()[0]
 
 
-def wait_for_window(pid):
+def main_title(program):
+    """The main window's caption, which names the version the program says it is."""
+    version = subprocess.run([program, "--version"], capture_output=True, text=True, check=True).stdout.split()[1]
+    return f"Morvane v{version}"
+
+
+def wait_for_window(pid, title):
     """Waits, without AT-SPI, until the program has built its windows and shows the main one."""
-    search = ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Morvane v1.0$"]
+    search = ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$"]
     wait_for("the program's window",
              lambda: subprocess.run(search, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
 
@@ -194,20 +200,23 @@ def running(program, env):
         app.wait()
 
 
-def find_program(pid):
-    """The program's main window on the accessibility bus; asking for it starts the bus."""
+def find_window(pid, title):
+    """The program's one window of this title on the accessibility bus; asking for it starts the bus."""
     def probe():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
-                frames = [f for f in app if f is not None and f.name.startswith("Morvane v")]
+                frames = [f for f in app if f is not None and f.name == title]
                 if frames:
-                    return frames[0]
+                    return frames
         return None
-    return wait_for("the program on the accessibility bus", probe)
+    frames = wait_for(f"the window {title} on the accessibility bus", probe)
+    check(len(frames) == 1, f"{len(frames)} windows {title} on the accessibility bus")
+    return frames[0]
 
 
 def main():
     program = sys.argv[1]
+    title = main_title(program)
     with tempfile.TemporaryDirectory() as runtime:
         xvfb, display = start_xvfb()
         os.environ["DISPLAY"] = display
@@ -217,13 +226,13 @@ def main():
             # The screen reader's side starts only once the program shows its window...
             check(not accessibility_bus_running(), "the accessibility bus runs before the test starts it")
             with running(program, env) as app:
-                wait_for_window(app.pid)
+                wait_for_window(app.pid, title)
                 check(not accessibility_bus_running(), "the program started the accessibility bus")
-                check_code_page(find_program(app.pid))
+                check_code_page(find_window(app.pid, title))
                 print("ok: a screen reader that starts after the program finds every name")
             # ...and runs already when the program starts again.
             with running(program, env) as app:
-                frame = find_program(app.pid)
+                frame = find_window(app.pid, title)
                 check_code_page(frame)
                 check_four_dot_page(frame)
         except Failure as failure:

@@ -13,25 +13,10 @@ screen_h=768
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-XDG_RUNTIME_DIR=$(mktemp -d) && export XDG_RUNTIME_DIR
-# Xvfb picks a free display itself and tells its number
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-openbox_pid=""
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/sessiontools.sh"
-poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
-DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
+start_xvfb
 openbox >/dev/null 2>&1 &
-openbox_pid=$!
+helpers=$!
 poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 sleep 1 # openbox announces itself a moment before it manages new windows
 
@@ -40,7 +25,7 @@ start() {
     pid=$!
     poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
     win=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
-    activate_new "$win" || fail "the window did not become active (openbox $(kill -0 "$openbox_pid" 2>/dev/null && echo running || echo gone))"
+    activate_new "$win" || fail "the window did not become active (openbox $(kill -0 "$helpers" 2>/dev/null && echo running || echo gone))"
 }
 
 # asks the window manager again until it has taken the window on and made it the active one

@@ -18,16 +18,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import (  # noqa: E402
-    Failure, check, descendants, do_action, expect_slot, find_program, start_xvfb, wait_for)
+    Failure, check, descendants, do_action, expect_slot, find_window, main_title, pyatspi, start_xvfb, wait_for)
 
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: python3-pyatspi is not installed")
-    sys.exit(77)
-
-MAIN = "^Morvane v1.0$"
-SEARCH = "^Поиск по типу$"
+SEARCH_TITLE = "Поиск по типу"
+SEARCH = f"^{SEARCH_TITLE}$"
 
 
 def xdotool(*args):
@@ -51,19 +45,6 @@ def press_in(window, keys):
 
 def active_is(window):
     return xdotool("getactivewindow") == [window]
-
-
-def search_frame(pid):
-    def probe():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                frames = [f for f in app if f is not None and f.name == "Поиск по типу"]
-                if frames:
-                    return frames
-        return None
-    frames = wait_for("the search window on the accessibility bus", probe)
-    check(len(frames) == 1, f"{len(frames)} search windows on the accessibility bus")
-    return frames[0]
 
 
 def named(root, name):
@@ -120,6 +101,7 @@ def check_closing(app, pid, main):
 
 def main():
     program = sys.argv[1]
+    title = main_title(program)
     with tempfile.TemporaryDirectory() as runtime:
         xvfb, display = start_xvfb()
         os.environ["DISPLAY"] = display
@@ -132,10 +114,10 @@ def main():
             env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             app = subprocess.Popen([program], env=env)
-            frame = find_program(app.pid)
-            main_window = one_window(app.pid, MAIN)
+            frame = find_window(app.pid, title)
+            main_window = one_window(app.pid, f"^{title}$")
             search = check_one_window(app.pid, main_window)
-            show = check_names(search_frame(app.pid), search)
+            show = check_names(find_window(app.pid, SEARCH_TITLE), search)
             check_show(frame, main_window, show)
             check_closing(app, app.pid, main_window)
         except Failure as failure:

@@ -64,7 +64,7 @@ void SelectionChecker::addPage(const QWidget *root, const MarkingPage &page)
         if (!unwritten.removeOne(group.slot))
             m_layoutFaults.append(QStringLiteral("%1 is written by two groups").arg(name(group.slot)));
         for (int i = 0; i < int(table.options.size()); ++i) {
-            const QString button = QStringLiteral("RadioButton%1").arg(table.firstButton + i);
+            const QString button = optionName(table, i);
             if (const auto *option = sheet->findChild<const QAbstractButton *>(button)) {
                 group.options.append(option);
                 group.results.append(QString::fromUtf8(table.options[i].result));

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the real-window tests: waiting for something, and checking how the program ended.
-# The test defines fail() and keeps the running program's process id in $pid.
+# Sourced by the real-window tests: a private X server, waiting for something, and checking how
+# the program ended. The test sets screen_w and screen_h, defines fail(), keeps the running
+# program's process id in $pid and those of what else it starts (a window manager, a compositor)
+# in $helpers.
 
 poll() { # poll SECONDS COMMAND...: retries COMMAND every 0.1 s
     tries=$(($1 * 10)); shift
@@ -18,4 +20,22 @@ expect_exit_0() { # expect_exit_0 WHAT
     pid=""
     [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
     echo "ok: $1 ends the program with status 0"
+}
+
+# start_xvfb [XVFB OPTION...]: a private X server on a free display and a private runtime folder;
+# whatever way the test ends, the program, the helpers and the server end, and the folder goes.
+start_xvfb() {
+    XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR" && export XDG_RUNTIME_DIR
+    Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp "$@" 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+    xvfb=$!
+    trap end_session EXIT
+    trap 'exit 1' HUP INT TERM
+    poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
+    DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
+}
+
+end_session() {
+    for process in ${pid:-} ${helpers:-} "$xvfb"; do kill "$process" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
 }

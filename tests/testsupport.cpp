@@ -67,3 +67,9 @@ int colourCount(const QImage &image, QRgb colour)
 {
     return colourCount(image, colour, image.rect());
 }
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(which) : QString();
+}

@@ -5,6 +5,7 @@
 #include "classiclook.h"
 #include "pagebuilder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -52,3 +53,6 @@ QRect colourBounds(const QImage &image, QRgb colour);
 // How many pixels of `colour` lie inside `region`, or in the whole image.
 int colourCount(const QImage &image, QRgb colour, QRect region);
 int colourCount(const QImage &image, QRgb colour);
+
+// What Qt's accessibility interface tells a screen reader of the widget; empty when it has none.
+QString accessibleText(QWidget *widget, QAccessible::Text which);

@@ -18,12 +18,6 @@
 
 namespace {
 
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(which) : QString();
-}
-
 // The kind of a result, told by its shape alone, as the word a slot showing it is called by.
 QString kindOf(const QString &result)
 {

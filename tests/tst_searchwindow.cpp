@@ -87,12 +87,6 @@ QStringList texts(const QMenu *menu)
     return found;
 }
 
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(which) : QString();
-}
-
 QImage pixels(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

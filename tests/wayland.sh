@@ -8,6 +8,8 @@
 # program goes to X.
 set -u
 app=$1
+# the caption names the version the program says it is
+title="Morvane v$("$app" --version | cut -d' ' -f2)"
 screen_w=1024
 screen_h=768
 background='#204060'
@@ -18,24 +20,9 @@ fail() {
     exit 1
 }
 
-XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR" && export XDG_RUNTIME_DIR
 pid=""
-weston_pid=""
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
-
 . "$(dirname "$0")/sessiontools.sh"
-poll 10 test -s "$XDG_RUNTIME_DIR/display" || fail "Xvfb did not start"
-DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display") && export DISPLAY
+start_xvfb -noreset
 # weston takes its keyboard from the X server (which keeps it, as it never resets): Russian, so
 # that xdotool can type "Ы"
 setxkbmap -layout ru || fail "no Russian keyboard layout"
@@ -52,7 +39,7 @@ EOF
 socket=morvane-test
 weston --backend=x11-backend.so --use-pixman --width=$screen_w --height=$screen_h --socket=$socket \
     --xwayland -c "$XDG_RUNTIME_DIR/weston.ini" --log="$XDG_RUNTIME_DIR/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
+helpers=$!
 poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 
 # The box on the screen that the shown windows cover, as WIDTHxHEIGHT+X+Y; the pointer, parked in
@@ -136,6 +123,6 @@ xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XDG_RU
 [ -n "$xwayland" ] || fail "weston runs no XWayland"
 env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket DISPLAY=$xwayland "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
 pid=$!
-poll 15 sh -c "DISPLAY=$xwayland xdotool search --onlyvisible --pid $pid --name '^Morvane v1.0\$'" \
+poll 15 sh -c "DISPLAY=$xwayland xdotool search --onlyvisible --pid $pid --name '^$title\$'" \
     || fail "with Wayland and XWayland both there, the program did not open its window on X"
 echo "ok: with Wayland and XWayland both there, the program goes to X"
