@@ -81,16 +81,28 @@ TForm2::TForm2(QWidget *parent)
     // Escape does what "Ok" does, wherever the focus is in the window
     new QShortcut(Qt::Key_Escape, this, this, &TForm2::Button1Click);
 
-    auto *memo = new QPlainTextEdit(aboutText(), this);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(8, 296, 385, 105);
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = memo->palette();
-    palette.setBrush(QPalette::Base, palette.button());
-    memo->setPalette(palette);
-
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !m_memo)
+        createMemo();
+    QWidget::setVisible(visible);
+}
+
+// The text box brings Qt's text document and scroll area code into memory, 0.4 MiB that only
+// someone who opens the window needs, so it is made when the window first shows.
+void TForm2::createMemo()
+{
+    m_memo = new QPlainTextEdit(aboutText(), this);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setGeometry(8, 296, 385, 105);
+    m_memo->setReadOnly(true);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_memo->palette();
+    palette.setBrush(QPalette::Base, palette.button());
+    m_memo->setPalette(palette);
 }
 
 void TForm2::showInFront()

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
+
 // The About window "О прграмме": the About picture, a short description of the program and
 // the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards,
 // so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
@@ -20,4 +22,11 @@ public:
     void showInFront();
 
     void Button1Click();
+
+    void setVisible(bool visible) override;
+
+private:
+    void createMemo();
+
+    QPlainTextEdit *m_memo = nullptr;
 };
