@@ -4,10 +4,13 @@
 
 #include "classiclook.h"
 #include "pagebuilder.h"
+#include "startup.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -56,3 +59,24 @@ int colourCount(const QImage &image, QRgb colour);
 
 // What Qt's accessibility interface tells a screen reader of the widget; empty when it has none.
 QString accessibleText(QWidget *widget, QAccessible::Text which);
+
+// Clicks the named item of the window's menu bar where a person clicks; false when it has none.
+// Defined here, so that the click goes as the calling test sends its mouse events: through the
+// window system where it defines QTEST_QPA_MOUSE_HANDLING.
+inline bool clickMenu(QMainWindow &window, const char *item)
+{
+    auto *action = child<QAction>(&window, item);
+    if (!action)
+        return false;
+    QMenuBar *bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
+    return true;
+}
+
+// Shows the main window and chooses "О программе" from its menu; true once the About window is shown.
+inline bool openAboutWindow(ProgramWindows &windows)
+{
+    windows.form1.show();
+    return QTest::qWaitForWindowExposed(&windows.form1) && clickMenu(windows.form1, "N2")
+        && QTest::qWaitForWindowExposed(&windows.form2);
+}

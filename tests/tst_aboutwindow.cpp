@@ -10,8 +10,6 @@
 #include "programinfo.h"
 #include "startup.h"
 
-#include <QAction>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,14 +40,6 @@ const char AboutText[] = "     Программа предназначена д�
                          "     Данная программа тестировалась на операционных системах \n"
                          "Windows 98 и Windows Me. Работоспособность на других системах не \n"
                          "проверялась.";
-
-void clickMenu(TForm1 &form1, const char *item)
-{
-    QAction *action = child<QAction>(&form1, item);
-    QVERIFY2(action, item);
-    QMenuBar *bar = form1.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
-}
 
 void click(QWidget *widget)
 {
@@ -101,9 +91,6 @@ private slots:
     void closingTheMainWindowShouldEndTheProgramWhileShown();
 
 private:
-    // Shows the main window and opens the About window from the menu.
-    bool openAboutWindow();
-
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
@@ -117,18 +104,9 @@ void tst_AboutWindow::cleanup()
     m_windows.reset();
 }
 
-bool tst_AboutWindow::openAboutWindow()
-{
-    m_windows->form1.show();
-    if (!QTest::qWaitForWindowExposed(&m_windows->form1))
-        return false;
-    clickMenu(m_windows->form1, "N2");
-    return QTest::qWaitForWindowExposed(&m_windows->form2);
-}
-
 void tst_AboutWindow::shouldHoldTheAboutTextExactly()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
 
     QCOMPARE(memo->toPlainText().toUtf8(), QByteArray(AboutText));
@@ -158,7 +136,7 @@ void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 {
     TForm2 &form2 = m_windows->form2;
     QVERIFY(!form2.isVisible());
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
 
     QCOMPARE(form2.windowTitle(), QStringLiteral("О прграмме"));
     QVERIFY(form2.windowFlags() & Qt::CustomizeWindowHint);
@@ -183,15 +161,15 @@ void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 
 void tst_AboutWindow::shouldOpenOneWindowWhenShownTwice()
 {
-    QVERIFY(openAboutWindow());
-    clickMenu(m_windows->form1, "N2");
+    QVERIFY(openAboutWindow(*m_windows));
+    QVERIFY(clickMenu(m_windows->form1, "N2"));
     QCOMPARE(shownAboutWindows(), QList<QWidget *> {&m_windows->form2});
     QVERIFY(m_windows->form1.isVisible());
 }
 
 void tst_AboutWindow::okShouldHideAndKeepTheScrollPosition()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     TForm2 &form2 = m_windows->form2;
     CHILD(memo, QPlainTextEdit, &form2, "Memo1");
     CHILD(ok, QPushButton, &form2, "Button1");
@@ -205,14 +183,14 @@ void tst_AboutWindow::okShouldHideAndKeepTheScrollPosition()
     QTRY_VERIFY(!form2.isVisible());
     QVERIFY(shownAboutWindows().isEmpty());
 
-    clickMenu(m_windows->form1, "N2");
+    QVERIFY(clickMenu(m_windows->form1, "N2"));
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
     QCOMPARE(memo->verticalScrollBar()->value(), position);
 }
 
 void tst_AboutWindow::mainWindowShouldStayUsableWhileShown()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     CHILD(option, QRadioButton, &m_windows->form1, "RadioButton97");
     CHILD(yearSlot, QWidget, &m_windows->form1, "Label9");
@@ -267,7 +245,7 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
             notice->reject();
     };
     QTimer::singleShot(0, inspect);
-    clickMenu(form1, "N3");
+    QVERIFY(clickMenu(form1, "N3"));
 
     QVERIFY(seen.found);
     QCOMPARE(seen.title, QStringLiteral("Авторские права"));
@@ -286,7 +264,7 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
 // The program's event loop ends when its last window closes; the About window must not count.
 void tst_AboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     QTimer::singleShot(0, &m_windows->form1, &QWidget::close);
     QTimer stuck;
     stuck.setSingleShot(true);

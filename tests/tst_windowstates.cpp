@@ -5,8 +5,6 @@
 #include "startup.h"
 #include "testsupport.h"
 
-#include <QAction>
-#include <QMenuBar>
 #include <QWindow>
 
 #include <memory>
@@ -45,9 +43,6 @@ private slots:
     void escapeShouldHideTheAboutWindow();
 
 private:
-    // Shows the main window, then chooses "О программе" from its menu.
-    bool openAboutWindow();
-
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
@@ -59,20 +54,6 @@ void tst_WindowStates::init()
 void tst_WindowStates::cleanup()
 {
     m_windows.reset();
-}
-
-bool tst_WindowStates::openAboutWindow()
-{
-    TForm1 &form1 = m_windows->form1;
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1))
-        return false;
-    QAction *about = child<QAction>(&form1, "N2");
-    if (!about)
-        return false;
-    QMenuBar *bar = form1.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(about).center());
-    return QTest::qWaitForWindowExposed(&m_windows->form2);
 }
 
 void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize_data()
@@ -94,7 +75,7 @@ void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize()
     QFETCH(bool, about);
     QFETCH(Asker, asker);
     QFETCH(Qt::WindowState, state);
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     QWidget &window = about ? static_cast<QWidget &>(m_windows->form2) : m_windows->form1;
     const QRect normal = window.geometry();
 
@@ -114,7 +95,7 @@ void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize()
 // A desktop without a taskbar has no other way back to a minimised window than the menu item.
 void tst_WindowStates::aboutWindowShouldComeBackFromMinimised()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     TForm2 &form2 = m_windows->form2;
     form2.showMinimized();
     QTRY_VERIFY(form2.isMinimized());
@@ -128,7 +109,7 @@ void tst_WindowStates::aboutWindowShouldComeBackFromMinimised()
 
 void tst_WindowStates::escapeShouldHideTheAboutWindow()
 {
-    QVERIFY(openAboutWindow());
+    QVERIFY(openAboutWindow(*m_windows));
     TForm2 &form2 = m_windows->form2;
     form2.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form2));
