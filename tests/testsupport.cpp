@@ -68,6 +68,20 @@ int colourCount(const QImage &image, QRgb colour)
     return colourCount(image, colour, image.rect());
 }
 
+QList<QPair<int, int>> rowRuns(const QImage &image, QRgb colour, QRect region)
+{
+    QList<QPair<int, int>> runs;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        if (colourCount(image, colour, {region.left(), y, region.width(), 1}) == 0)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == y - 1)
+            runs.last().second = y;
+        else
+            runs.append({y, y});
+    }
+    return runs;
+}
+
 QString accessibleText(QWidget *widget, QAccessible::Text which)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);

@@ -57,6 +57,10 @@ QRect colourBounds(const QImage &image, QRgb colour);
 int colourCount(const QImage &image, QRgb colour, QRect region);
 int colourCount(const QImage &image, QRgb colour);
 
+// The runs of consecutive rows of `region` that hold `colour`, top down, each as its first and
+// last row.
+QList<QPair<int, int>> rowRuns(const QImage &image, QRgb colour, QRect region);
+
 // What Qt's accessibility interface tells a screen reader of the widget; empty when it has none.
 QString accessibleText(QWidget *widget, QAccessible::Text which);
 

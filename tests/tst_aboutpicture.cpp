@@ -12,11 +12,6 @@ namespace {
 
 const QString WebAddress = QString::fromLatin1(ProgramInfo::WebAddress);
 
-bool rowHas(const QImage &image, int y, QRgb colour)
-{
-    return !colourBounds(image, colour, {0, y, image.width(), 1}).isEmpty();
-}
-
 struct BodyFound {
     QRect outline; // the black of dome and side edges
     int leadsEnd; // the last row of grey under the body
@@ -135,15 +130,7 @@ void tst_AboutPicture::bodiesShouldCarryTheirMarks()
 void tst_AboutPicture::titleAndFlourishShouldBeNavyAcrossTheMiddle()
 {
     // navy rows form two bands: the name, then the flourish under it
-    QList<QPair<int, int>> bands;
-    for (int y = 0; y < m_picture.height(); ++y) {
-        if (!rowHas(m_picture, y, Palette::Navy))
-            continue;
-        if (!bands.isEmpty() && bands.last().second == y - 1)
-            bands.last().second = y;
-        else
-            bands.append({y, y});
-    }
+    const QList<QPair<int, int>> bands = rowRuns(m_picture, Palette::Navy, m_picture.rect());
     QCOMPARE(bands.size(), 2);
     const auto [titleTop, titleBottom] = bands[0];
     const auto [flourishTop, flourishBottom] = bands[1];

@@ -651,16 +651,8 @@ void tst_NonStandardPictures::spacedTurnedLineReadsAsTwoGroups()
     QPoint bodyAt;
     QVERIFY(grab(imageName(2, 18), &shown, &bodyAt));
     const QRect leftHalf = QRect(3, 10, 19, 45).translated(bodyAt);
-    // runs of rows with ink, read downwards, as (first row, last row)
-    QList<QPair<int, int>> signs;
-    for (int y = leftHalf.top(); y <= leftHalf.bottom(); ++y) {
-        if (colourCount(shown, White, {leftHalf.left(), y, leftHalf.width(), 1}) == 0)
-            continue;
-        if (!signs.isEmpty() && signs.last().second == y - 1)
-            signs.last().second = y;
-        else
-            signs.append({y, y});
-    }
+    // runs of rows with ink, read downwards
+    const QList<QPair<int, int>> signs = rowRuns(shown, White, leftHalf);
     QCOMPARE(signs.size(), 4);
     const auto gap = [&](int i) {
         return signs[i + 1].first - signs[i].second - 1;
