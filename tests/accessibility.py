@@ -191,6 +191,20 @@ def wait_for_window(pid, title):
 
 
 @contextlib.contextmanager
+def x_session():
+    """A private Xvfb as DISPLAY; yields the environment to start the program in, on X with AT-SPI on."""
+    with tempfile.TemporaryDirectory() as runtime:
+        xvfb, display = start_xvfb()
+        os.environ["DISPLAY"] = display
+        try:
+            yield dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+
+
+@contextlib.contextmanager
 def running(program, env):
     app = subprocess.Popen([program], env=env)
     try:
@@ -217,12 +231,8 @@ def find_window(pid, title):
 def main():
     program = sys.argv[1]
     title = main_title(program)
-    with tempfile.TemporaryDirectory() as runtime:
-        xvfb, display = start_xvfb()
-        os.environ["DISPLAY"] = display
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        try:
+    try:
+        with x_session() as env:
             # The screen reader's side starts only once the program shows its window...
             check(not accessibility_bus_running(), "the accessibility bus runs before the test starts it")
             with running(program, env) as app:
@@ -235,12 +245,9 @@ def main():
                 frame = find_window(app.pid, title)
                 check_code_page(frame)
                 check_four_dot_page(frame)
-        except Failure as failure:
-            print("FAIL:", failure)
-            return 1
-        finally:
-            xvfb.terminate()
-            xvfb.wait()
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
     return 0
 
 

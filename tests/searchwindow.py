@@ -13,12 +13,12 @@ takes the search window with it.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import (  # noqa: E402
-    Failure, check, descendants, do_action, expect_slot, find_window, main_title, pyatspi, start_xvfb, wait_for)
+    Failure, check, descendants, do_action, expect_slot, find_window, main_title, pyatspi, running, wait_for,
+    x_session)
 
 SEARCH_TITLE = "Поиск по типу"
 SEARCH = f"^{SEARCH_TITLE}$"
@@ -102,35 +102,26 @@ def check_closing(app, pid, main):
 def main():
     program = sys.argv[1]
     title = main_title(program)
-    with tempfile.TemporaryDirectory() as runtime:
-        xvfb, display = start_xvfb()
-        os.environ["DISPLAY"] = display
-        openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        app = None
-        try:
-            wait_for("openbox", lambda: "window" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
-            time.sleep(1)  # openbox announces itself a moment before it manages new windows
-            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            app = subprocess.Popen([program], env=env)
-            frame = find_window(app.pid, title)
-            main_window = one_window(app.pid, f"^{title}$")
-            search = check_one_window(app.pid, main_window)
-            show = check_names(find_window(app.pid, SEARCH_TITLE), search)
-            check_show(frame, main_window, show)
-            check_closing(app, app.pid, main_window)
-        except Failure as failure:
-            print("FAIL:", failure)
-            return 1
-        finally:
-            if app is not None and app.poll() is None:
-                app.terminate()
-                app.wait()
-            openbox.terminate()
-            openbox.wait()
-            xvfb.terminate()
-            xvfb.wait()
+    try:
+        with x_session() as env:
+            openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_for("openbox", lambda: "window" in subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+                time.sleep(1)  # openbox announces itself a moment before it manages new windows
+                with running(program, env) as app:
+                    frame = find_window(app.pid, title)
+                    main_window = one_window(app.pid, f"^{title}$")
+                    search = check_one_window(app.pid, main_window)
+                    show = check_names(find_window(app.pid, SEARCH_TITLE), search)
+                    check_show(frame, main_window, show)
+                    check_closing(app, app.pid, main_window)
+            finally:
+                openbox.terminate()
+                openbox.wait()
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
     return 0
 
 
