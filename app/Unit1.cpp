@@ -107,6 +107,10 @@ void TForm1::createMenu()
     findType->setObjectName(QStringLiteral("FindType"));
     findType->setShortcut(Qt::CTRL | Qt::Key_F);
     connect(findType, &QAction::triggered, this, &TForm1::FindTypeClick);
+    QAction *clear = program->addAction(QStringLiteral("Очистить страницу"));
+    clear->setObjectName(QStringLiteral("ClearPage"));
+    clear->setShortcut(Qt::Key_Escape);
+    connect(clear, &QAction::triggered, this, &TForm1::ClearPageClick);
     program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
@@ -153,6 +157,12 @@ void TForm1::FindTypeClick()
     searchWindow().showInFront();
 }
 
+// Escape starts the page in front over, as it clears a calculator; the other pages keep theirs.
+void TForm1::ClearPageClick()
+{
+    clearPage(m_pages->currentWidget());
+}
+
 SearchWindow &TForm1::searchWindow()
 {
     if (!m_searchWindow)
@@ -166,6 +176,8 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     if (!sheet)
         return;
     m_pages->setCurrentWidget(sheet);
+    // the page then reads what this marking gives and nothing of an earlier part
+    clearPage(sheet);
     QAbstractButton *first = nullptr;
     for (const QString &name : options) {
         if (auto *option = sheet->findChild<QAbstractButton *>(name)) {

@@ -30,8 +30,9 @@ public:
     void N2Click();
     void N3Click();
     void FindTypeClick();
+    void ClearPageClick();
 
-    // Brings the window to the front on the page and checks the named options there, as clicks would.
+    // Brings the window to the front on the page, clears it and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();

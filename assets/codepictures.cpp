@@ -17,54 +17,47 @@ const Mark codeCells[] = {
     {Shape::DottedFrame, White, onFace(14, 18, 9, 10)},
 };
 
-// The strip beside the type options: one symbol per 16-pixel row, centred 15 pixels from the left.
-constexpr int RowHeight = 16;
-constexpr int SymbolCentre = 15;
+using SymbolStrip::RowHeight;
 
-constexpr QRect symbolAt(int row, int left, int w, int h)
+constexpr QRect symbol(int row)
 {
-    return {left, RowHeight * (row - 1) + (RowHeight - h) / 2, w, h};
+    return SymbolStrip::symbols[row - 1];
 }
 
-constexpr QRect symbol(int row, int w, int h)
+// One stroke of a composite symbol, given inside the symbol's own box.
+constexpr QRect stroke(int row, QRect part)
 {
-    return symbolAt(row, SymbolCentre - w / 2, w, h);
-}
-
-// One stroke of a composite symbol, given inside the symbol's own w × h box.
-constexpr QRect stroke(int row, int w, int h, QRect part)
-{
-    return part.translated(symbol(row, w, h).topLeft());
+    return part.translated(symbol(row).topLeft());
 }
 
 const Mark stripSymbols[] = {
-    {Shape::CornerLowerRight, Black, symbol(1, 10, 10)},
-    {Shape::Ellipse, Black, symbol(2, 8, 7)},
-    {Shape::Diamond, Black, symbolAt(3, 1, 11, 13)},
-    {Shape::DiamondOutline, Black, symbolAt(3, 34, 19, 11)},
-    {Shape::Rect, Black, stroke(4, 13, 8, {5, 0, 3, 5})},
-    {Shape::Rect, Black, stroke(4, 13, 8, {0, 5, 13, 3})},
-    {Shape::TriangleDown, Black, symbol(5, 17, 9)},
-    {Shape::TriangleUp, Black, symbol(6, 17, 9)},
-    {Shape::QuarterDisc, Black, symbol(7, 7, 6)},
-    {Shape::HalfDisc, Black, symbol(8, 7, 12)},
-    {Shape::Ellipse, Black, symbol(9, 13, 12)},
-    {Shape::CornerUpperLeft, Black, symbol(10, 10, 10)},
-    {Shape::TriangleDown, Black, symbol(11, 23, 9)},
-    {Shape::CornerLowerLeft, Black, symbol(12, 10, 10)},
-    {Shape::Rect, Black, stroke(13, 13, 8, {0, 0, 13, 3})},
-    {Shape::Rect, Black, stroke(13, 13, 8, {5, 3, 3, 5})},
-    {Shape::Rect, Black, stroke(14, 15, 8, {0, 0, 4, 5})},
-    {Shape::Rect, Black, stroke(14, 15, 8, {11, 0, 4, 5})},
-    {Shape::Rect, Black, stroke(14, 15, 8, {0, 5, 15, 3})},
-    {Shape::Rect, Black, stroke(15, 10, 8, {0, 0, 10, 4})},
-    {Shape::Rect, Black, stroke(15, 10, 8, {0, 4, 4, 4})},
-    {Shape::Rect, Black, symbol(16, 3, 8)},
-    {Shape::Rect, Black, stroke(17, 15, 8, {0, 0, 15, 4})},
-    {Shape::Rect, Black, stroke(17, 15, 8, {0, 4, 4, 4})},
-    {Shape::Rect, Black, stroke(17, 15, 8, {11, 4, 4, 4})},
-    {Shape::Rect, Black, stroke(18, 21, 8, {9, 0, 3, 5})},
-    {Shape::Rect, Black, stroke(18, 21, 8, {0, 5, 21, 3})},
+    {Shape::CornerLowerRight, Black, symbol(1)},
+    {Shape::Ellipse, Black, symbol(2)},
+    {Shape::Diamond, Black, symbol(3)},
+    {Shape::DiamondOutline, Black, SymbolStrip::symbolAt(3, 34, 19, 11)},
+    {Shape::Rect, Black, stroke(4, {5, 0, 3, 5})},
+    {Shape::Rect, Black, stroke(4, {0, 5, 13, 3})},
+    {Shape::TriangleDown, Black, symbol(5)},
+    {Shape::TriangleUp, Black, symbol(6)},
+    {Shape::QuarterDisc, Black, symbol(7)},
+    {Shape::HalfDisc, Black, symbol(8)},
+    {Shape::Ellipse, Black, symbol(9)},
+    {Shape::CornerUpperLeft, Black, symbol(10)},
+    {Shape::TriangleDown, Black, symbol(11)},
+    {Shape::CornerLowerLeft, Black, symbol(12)},
+    {Shape::Rect, Black, stroke(13, {0, 0, 13, 3})},
+    {Shape::Rect, Black, stroke(13, {5, 3, 3, 5})},
+    {Shape::Rect, Black, stroke(14, {0, 0, 4, 5})},
+    {Shape::Rect, Black, stroke(14, {11, 0, 4, 5})},
+    {Shape::Rect, Black, stroke(14, {0, 5, 15, 3})},
+    {Shape::Rect, Black, stroke(15, {0, 0, 10, 4})},
+    {Shape::Rect, Black, stroke(15, {0, 4, 4, 4})},
+    {Shape::Rect, Black, symbol(16)},
+    {Shape::Rect, Black, stroke(17, {0, 0, 15, 4})},
+    {Shape::Rect, Black, stroke(17, {0, 4, 4, 4})},
+    {Shape::Rect, Black, stroke(17, {11, 4, 4, 4})},
+    {Shape::Rect, Black, stroke(18, {9, 0, 3, 5})},
+    {Shape::Rect, Black, stroke(18, {0, 5, 21, 3})},
 };
 
 const Text stripWords[] = {

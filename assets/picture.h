@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QString>
 
+#include <optional>
 #include <span>
 
 // A picture is described as data: an optional KT-26 body, the marks on it, tags and texts.
@@ -69,6 +71,16 @@ struct Picture {
     std::span<const Mark> marks = {};
     std::span<const Tag> tags = {};
     std::span<const Text> texts = {};
+};
+
+// What the person chose for one mark of a diagram: the mark in the chosen paint, or a sign
+// printed in its place, either a letter or digit or a symbol taken from another picture (the
+// marks of `symbols` that lie inside `symbol`). A mark with no choice keeps its sample look.
+struct Choice {
+    std::optional<QRgb> paint = {};
+    QString sign = {};
+    const Picture *symbols = nullptr;
+    QRect symbol = {};
 };
 
 // The KT-26 body's measures, in body coordinates (its upper-left corner at 0, 0).

@@ -7,14 +7,18 @@
 #include "picture.h"
 
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr QSize TagSize {16, 21};
 constexpr int ArrowheadLength = 5;
+// Chosen signs are printed in white, as the signs on the marked bodies are.
+constexpr QRgb SignInk = Palette::White;
 
 void fillPath(QPainter &painter, const QPainterPath &path, QRgb colour)
 {
@@ -268,9 +272,71 @@ void paintTag(QPainter &painter, const Tag &tag, QPoint target)
     }
 }
 
+QPoint centreOf(const QRect &box)
+{
+    return {box.x() + box.width() / 2, box.y() + box.height() / 2};
+}
+
+// A symbol of another picture, in white, centred on `centre` but kept on the brown face, which
+// the widest symbols would otherwise leave.
+void paintSymbol(QPainter &painter, const Choice &choice, QPoint centre)
+{
+    const QRect &symbol = choice.symbol;
+    const int left = qBound(Kt26::Brown.left(), centre.x() - symbol.width() / 2, Kt26::Brown.right() + 1 - symbol.width());
+    const QPoint offset = QPoint(left, centre.y() - symbol.height() / 2) - symbol.topLeft();
+    for (const Mark &mark : choice.symbols->marks) {
+        if (symbol.contains(mark.box))
+            paintMark(painter, {mark.shape, SignInk, mark.box.translated(offset)});
+    }
+}
+
+bool hasGlyphs(const GlyphSet &set, QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [&set](QChar c) { return set.find(c.unicode()); });
+}
+
+// A letter or digit in the bodies' own signs where they have it, else in the program's face,
+// unsmoothed so that it keeps the picture's one colour, and as large as fits the cell.
+void paintSign(QPainter &painter, const QString &sign, const QRect &cell)
+{
+    const QPoint centre = centreOf(cell);
+    if (hasGlyphs(Glyphs::signs, sign)) {
+        drawGlyphs(painter, Glyphs::signs, {centre.x(), centre.y() - Glyphs::signs.height / 2}, sign, SignInk);
+        return;
+    }
+    const QRect room = cell.adjusted(1, 1, -1, -1);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    QRect ink;
+    for (int pixels = room.height(); pixels > 4; --pixels) {
+        font.setPixelSize(pixels);
+        ink = QFontMetrics(font).tightBoundingRect(sign);
+        if (ink.width() <= room.width() && ink.height() <= room.height())
+            break;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor(SignInk));
+    painter.drawText(centre - ink.center(), sign);
+    painter.restore();
+}
+
+void paintChosenSign(QPainter &painter, const Choice &choice, const QRect &cell)
+{
+    if (choice.symbols)
+        paintSymbol(painter, choice, centreOf(cell));
+    else if (!choice.sign.isEmpty())
+        paintSign(painter, choice.sign, cell);
+}
+
+bool printsSign(const Choice &choice)
+{
+    return choice.symbols || !choice.sign.isEmpty();
+}
+
 } // namespace
 
-void paintPicture(QPainter &painter, const Picture &picture)
+void paintPicture(QPainter &painter, const Picture &picture, std::span<const Choice> choices)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -282,24 +348,32 @@ void paintPicture(QPainter &painter, const Picture &picture)
         paintStandardBody(painter);
     else if (picture.body == Body::Turned)
         paintTurnedBody(painter);
-    for (const Mark &mark : picture.marks)
-        paintMark(painter, mark);
+    const size_t chosenMarks = std::min(choices.size(), picture.marks.size());
+    for (size_t i = 0; i < picture.marks.size(); ++i) {
+        const Choice chosen = i < chosenMarks ? choices[i] : Choice();
+        const Mark &mark = picture.marks[i];
+        if (chosen.paint)
+            paintMark(painter, {mark.shape, *chosen.paint, mark.box});
+        else if (!printsSign(chosen))
+            paintMark(painter, mark);
+    }
     for (const Text &text : picture.texts)
         drawGlyphs(painter, *text.glyphs, text.topCentre, text.text, text.colour, text.turn);
     painter.translate(-picture.bodyAt);
 
-    for (const Tag &tag : picture.tags) {
-        const QRect &box = picture.marks[tag.mark].box;
-        const QPoint target = picture.bodyAt + QPoint(box.x() + box.width() / 2, box.y() + box.height() / 2);
-        paintTag(painter, tag, target);
-    }
+    for (const Tag &tag : picture.tags)
+        paintTag(painter, tag, picture.bodyAt + centreOf(picture.marks[tag.mark].box));
+    // over the tags' arrowheads, which would hide half of a small sign
+    painter.translate(picture.bodyAt);
+    for (size_t i = 0; i < chosenMarks; ++i)
+        paintChosenSign(painter, choices[i], picture.marks[i].box);
     painter.restore();
 }
 
-QImage renderPicture(const Picture &picture)
+QImage renderPicture(const Picture &picture, std::span<const Choice> choices)
 {
     QImage image(picture.size, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintPicture(painter, picture);
+    paintPicture(painter, picture, choices);
     return image;
 }

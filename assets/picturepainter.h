@@ -4,13 +4,17 @@
 
 #include <QImage>
 
+#include <span>
+
 class QPainter;
+struct Choice;
 struct Picture;
 
 // Paints the description with its upper-left corner at the painter's origin: flat colours,
 // no antialiasing, whole pixels, so the result is the same everywhere and stays sharp when
-// the painter is scaled to a higher device pixel ratio.
-void paintPicture(QPainter &painter, const Picture &picture);
+// the painter is scaled to a higher device pixel ratio. `choices` are what the person chose for
+// the picture's marks, one for each mark from the first; without them it is the sample picture.
+void paintPicture(QPainter &painter, const Picture &picture, std::span<const Choice> choices = {});
 
 // The picture at its natural size, one image pixel per picture pixel.
-QImage renderPicture(const Picture &picture);
+QImage renderPicture(const Picture &picture, std::span<const Choice> choices = {});

@@ -5,6 +5,7 @@
 #include "picturepainter.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -12,6 +13,21 @@ PictureWidget::PictureWidget(const Picture &picture, QWidget *parent)
     : QWidget(parent)
     , m_picture(picture)
 { }
+
+void PictureWidget::choose(int mark, const Choice &choice)
+{
+    if (m_choices.size() <= mark)
+        m_choices.resize(mark + 1);
+    m_choices[mark] = choice;
+    update();
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(event->position().toPoint() + m_from);
+    QWidget::mouseReleaseEvent(event);
+}
 
 // At a whole device pixel ratio each picture pixel is a sharp square of device pixels. Between
 // whole ratios the squares would come out one and two device pixels wide by turns, and dotted
@@ -23,7 +39,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     const qreal ratio = painter.device()->devicePixelRatio();
     if (ratio == qFloor(ratio)) {
         painter.translate(-m_from);
-        paintPicture(painter, m_picture);
+        paintPicture(painter, m_picture, m_choices);
         return;
     }
     const int whole = qCeil(ratio);
@@ -32,7 +48,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     image.fill(Qt::transparent);
     QPainter wholePainter(&image);
     wholePainter.translate(-m_from);
-    paintPicture(wholePainter, m_picture);
+    paintPicture(wholePainter, m_picture, m_choices);
     wholePainter.end();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), image);

@@ -28,3 +28,9 @@ QString optionName(const PositionGroup &group, int index)
 {
     return QStringLiteral("RadioButton%1").arg(group.firstButton + index);
 }
+
+int position(const PositionGroup &group)
+{
+    const char first = group.title[0];
+    return first >= '1' && first <= '9' ? first - '0' : 0;
+}

@@ -7,32 +7,32 @@
 
 namespace {
 
-// A caption-less option beside one row of the symbol strip, described in words.
-constexpr Option symbolOption(const char *description, const char *result)
+// A caption-less option beside row `row` of the symbol strip, described in words.
+constexpr Option symbolOption(int row, const char *description, const char *result)
 {
-    return {.caption = "", .result = result, .description = description};
+    return {.caption = "", .result = result, .description = description, .symbol = SymbolStrip::symbols[row - 1]};
 }
 
 // One option per row of the symbol strip, in the strip's order.
 const Option typeOptions[] = {
-    symbolOption("Прямоугольный треугольник, прямой угол справа внизу", "КТ 203"),
-    symbolOption("Маленькая круглая точка", "КТ 208"),
-    symbolOption("Закрашенный ромб или широкий контурный ромб", "КТ 209"),
-    symbolOption("Перевёрнутая буква Т с коротким основанием", "КТ 313"),
-    symbolOption("Треугольник вершиной вниз", "КТ 326"),
-    symbolOption("Треугольник вершиной вверх", "КТ 339"),
-    symbolOption("Четверть круга, скруглённая справа вверху", "КТ 342"),
-    symbolOption("Полукруг, скруглённый справа", "КТ 502"),
-    symbolOption("Большая круглая точка", "КТ 503"),
-    symbolOption("Прямоугольный треугольник, прямой угол слева вверху", "КТ 3102"),
-    symbolOption("Широкий плоский треугольник вершиной вниз", "КТ 3107"),
-    symbolOption("Прямоугольный треугольник, прямой угол слева внизу", "КТ 3157"),
-    symbolOption("Буква Т", "КТ 3166"),
-    symbolOption("Скоба, открытая сверху", "КТ 6127"),
-    symbolOption("Буква Г", "КТ 680"),
-    symbolOption("Короткая вертикальная черта", "КТ 681"),
-    symbolOption("Скоба, открытая снизу", "КТ 698"),
-    symbolOption("Перевёрнутая буква Т с длинным основанием", "КП 103"),
+    symbolOption(1, "Прямоугольный треугольник, прямой угол справа внизу", "КТ 203"),
+    symbolOption(2, "Маленькая круглая точка", "КТ 208"),
+    symbolOption(3, "Закрашенный ромб или широкий контурный ромб", "КТ 209"),
+    symbolOption(4, "Перевёрнутая буква Т с коротким основанием", "КТ 313"),
+    symbolOption(5, "Треугольник вершиной вниз", "КТ 326"),
+    symbolOption(6, "Треугольник вершиной вверх", "КТ 339"),
+    symbolOption(7, "Четверть круга, скруглённая справа вверху", "КТ 342"),
+    symbolOption(8, "Полукруг, скруглённый справа", "КТ 502"),
+    symbolOption(9, "Большая круглая точка", "КТ 503"),
+    symbolOption(10, "Прямоугольный треугольник, прямой угол слева вверху", "КТ 3102"),
+    symbolOption(11, "Широкий плоский треугольник вершиной вниз", "КТ 3107"),
+    symbolOption(12, "Прямоугольный треугольник, прямой угол слева внизу", "КТ 3157"),
+    symbolOption(13, "Буква Т", "КТ 3166"),
+    symbolOption(14, "Скоба, открытая сверху", "КТ 6127"),
+    symbolOption(15, "Буква Г", "КТ 680"),
+    symbolOption(16, "Короткая вертикальная черта", "КТ 681"),
+    symbolOption(17, "Скоба, открытая снизу", "КТ 698"),
+    symbolOption(18, "Перевёрнутая буква Т с длинным основанием", "КП 103"),
 };
 
 const Option groupOptions[] = {

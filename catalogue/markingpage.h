@@ -47,6 +47,7 @@ struct Option {
     const MarkingColour *colour = nullptr; // the paint a colour option stands for, shown in its tooltip
     // What a caption-less option stands for, in words: its name for screen readers and its tooltip.
     const char *description = nullptr;
+    QRect symbol = {}; // a symbol option's symbol: where it stands in its group's picture (the strip)
 };
 
 // An option under a marking picture: a bare round button, named for screen readers by what the picture shows.
@@ -84,6 +85,9 @@ struct MarkingPage {
     std::span<const ResultSlot> results = {};
 };
 
+// The marking position a group names, the number its title begins with ("3 (Год вып.)"): its
+// mark on the page's diagram is mark position − 1. 0 for a group without a title.
+int position(const PositionGroup &group);
 // Where option `index` of the group stands, in its parent's coordinates.
 QPoint optionPosition(const PositionGroup &group, int index);
 // The object name of option `index`'s round button, "RadioButton<n>".

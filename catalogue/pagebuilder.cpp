@@ -10,11 +10,15 @@
 #include "slotmenu.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,16 +32,29 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-void addPicture(const Picture &picture, const QString &name, const QRect &geometry, QWidget *parent)
+PictureWidget *addPicture(const Picture &picture, const QString &name, const QRect &geometry, QWidget *parent)
 {
     auto *widget = new PictureWidget(picture, parent);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
+    return widget;
 }
 
-void addPicture(const PlacedPicture &placed, QWidget *parent)
+PictureWidget *addPicture(const PlacedPicture &placed, QWidget *parent)
 {
-    addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
+    return addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
+}
+
+// A click on the picture checks the option, as a click on its button does; the pointer shows it.
+void answerClicks(PictureWidget *picture, const std::function<QAbstractButton *(QPoint)> &optionAt)
+{
+    picture->setCursor(Qt::PointingHandCursor);
+    QObject::connect(picture, &PictureWidget::clicked, picture, [optionAt](QPoint at) {
+        if (QAbstractButton *option = optionAt(at)) {
+            option->setFocus(Qt::MouseFocusReason);
+            option->click();
+        }
+    });
 }
 
 QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
@@ -77,7 +94,7 @@ void showResult(QWidget *slot, const QString &result)
         label->setText(result);
         label->adjustSize();
     }
-    slot->setFocusPolicy(Qt::StrongFocus);
+    slot->setFocusPolicy(result.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 // A swatch of the paint with a black edge, so that white and silver show too, and its full name.
@@ -112,16 +129,16 @@ void describe(QRadioButton *button, const Option &option, AccessibleTexts &acces
     }
 }
 
-QWidget *addFrame(const PositionGroup &group, QWidget *page)
+// The options' parent, and the group's picture (the symbol strip) if it has one.
+std::pair<QWidget *, PictureWidget *> addFrame(const PositionGroup &group, QWidget *page)
 {
     if (!group.frame)
-        return page;
+        return {page, nullptr};
     auto *frame = new QGroupBox(text(group.title), page);
     frame->setObjectName(text(group.frame));
     frame->setGeometry(group.frameGeometry);
-    if (group.picture)
-        addPicture(*group.picture, frame);
-    return group.optionsOnPage ? page : frame;
+    PictureWidget *picture = group.picture ? addPicture(*group.picture, frame) : nullptr;
+    return {group.optionsOnPage ? page : frame, picture};
 }
 
 // The options of one group, which exclude one another and nothing else. They share their parent,
@@ -134,20 +151,139 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, Accessible
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
         const QPoint at = optionPosition(group, i);
-        if (option.picture) {
-            addPicture(*option.picture,
-                       QStringLiteral("Image%1").arg(group.firstImage + i),
-                       QRect(at + PictureAboveButton, MarkingPictureSize),
-                       parent);
-        }
+        PictureWidget *picture = option.picture ? addPicture(*option.picture,
+                                                             QStringLiteral("Image%1").arg(group.firstImage + i),
+                                                             QRect(at + PictureAboveButton, MarkingPictureSize),
+                                                             parent)
+                                                : nullptr;
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
         describe(button, option, accessibleTexts);
         exclusive->addButton(button, i);
+        if (picture)
+            answerClicks(picture, [button](QPoint) { return button; });
     }
     return exclusive;
 }
+
+// The strip's symbols stand level with the options: a click on a row checks the option beside it.
+void answerStripClicks(PictureWidget *strip, const PositionGroup &group, QButtonGroup *options)
+{
+    const int top = group.picture->geometry.y() - group.firstOption.y();
+    answerClicks(strip, [top, pitch = group.pitch.height(), options](QPoint at) {
+        const int row = at.y() + top;
+        return row < 0 ? nullptr : options->button(row / pitch);
+    });
+}
+
+QString lowerFirst(QString words)
+{
+    if (!words.isEmpty())
+        words.front() = words.front().toLower();
+    return words;
+}
+
+// What the diagram shows for a chosen option, and the same in words.
+Choice choiceOf(const PositionGroup &group, const Option &option)
+{
+    if (option.colour)
+        return {.paint = option.colour->rgb};
+    if (group.picture)
+        return {.symbols = group.picture->picture, .symbol = option.symbol};
+    return {.sign = text(option.caption)};
+}
+
+QString wordsOf(const Option &option)
+{
+    if (option.colour)
+        return text(option.colour->name);
+    if (option.description)
+        return lowerFirst(text(option.description));
+    return text(option.caption);
+}
+
+// The selection rule of one page, in one place: an option that becomes checked writes its result
+// into its group's slot and shows its choice on the diagram; a group left with nothing checked,
+// as clearing the page leaves it, empties its slot and brings back the diagram's sample.
+class SelectionRule : public QObject
+{
+public:
+    SelectionRule(const MarkingPage &page, QWidget *sheet)
+        : QObject(sheet)
+        , m_page(page)
+    { }
+
+    // One connection per group rather than per option: a page has dozens of options.
+    void addGroup(QButtonGroup *options)
+    {
+        const int group = int(m_options.size());
+        m_options.append(options);
+        connect(options, &QButtonGroup::idToggled, this, [this, group](int option, bool checked) {
+            toggled(group, option, checked);
+        });
+    }
+    void setSlots(const QList<QWidget *> &slotWidgets) { m_slots = slotWidgets; }
+    void setDiagram(PictureWidget *diagram) { m_diagram = diagram; }
+    void setPageActions(const QList<QAction *> &actions) { m_pageActions = actions; }
+
+    void toggled(int group, int option, bool checked)
+    {
+        const PositionGroup &table = m_page.groups[group];
+        if (!checked && m_options[group]->checkedButton())
+            return; // another option of the group takes over
+        showResult(m_slots[table.slot], checked ? text(table.options[option].result) : QString());
+        if (m_diagram && position(table) > 0) {
+            m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
+            describeDiagram();
+        }
+        const bool shows = std::any_of(m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) {
+            return !slotText(slot).isEmpty();
+        });
+        for (QAction *action : std::as_const(m_pageActions))
+            action->setEnabled(shows);
+    }
+
+    // Qt keeps the last checked option of an exclusive group checked; only a group that is not
+    // exclusive for the moment lets it go.
+    void clear()
+    {
+        for (QButtonGroup *options : std::as_const(m_options)) {
+            if (QAbstractButton *checked = options->checkedButton()) {
+                options->setExclusive(false);
+                checked->setChecked(false);
+                options->setExclusive(true);
+            }
+        }
+    }
+
+private:
+    // "На корпусе: голубой, жёлтый, пусто, зелёный", positions in order; nothing once all is clear.
+    void describeDiagram()
+    {
+        QStringList shown(4);
+        bool any = false;
+        for (int g = 0; g < int(m_page.groups.size()); ++g) {
+            const PositionGroup &table = m_page.groups[g];
+            if (position(table) == 0)
+                continue;
+            const int checked = m_options[g]->checkedId();
+            any = any || checked >= 0;
+            if (shown.size() < position(table))
+                shown.resize(position(table));
+            shown[position(table) - 1] = checked >= 0 ? wordsOf(table.options[checked]) : QStringLiteral("пусто");
+        }
+        shown.removeAll(QString());
+        m_diagram->setAccessibleDescription(any ? QStringLiteral("На корпусе: ") + shown.join(QStringLiteral(", "))
+                                                : QString());
+    }
+
+    const MarkingPage &m_page;
+    QList<QButtonGroup *> m_options;
+    QList<QWidget *> m_slots;
+    PictureWidget *m_diagram = nullptr;
+    QList<QAction *> m_pageActions;
+};
 
 } // namespace
 
@@ -156,12 +292,18 @@ QWidget *buildPage(const MarkingPage &page)
     auto *sheet = new QWidget;
     sheet->setObjectName(text(page.name));
     auto *accessibleTexts = new AccessibleTexts(sheet);
+    auto *rule = new SelectionRule(page, sheet);
+    // the standard pages' one picture of their own is the position diagram
     for (const PlacedPicture &picture : page.pictures)
-        addPicture(picture, sheet);
+        rule->setDiagram(addPicture(picture, sheet));
 
-    QList<QButtonGroup *> buttonGroups;
-    for (const PositionGroup &group : page.groups)
-        buttonGroups.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
+    for (const PositionGroup &group : page.groups) {
+        const auto [parent, picture] = addFrame(group, sheet);
+        QButtonGroup *options = addOptions(group, parent, *accessibleTexts);
+        if (picture)
+            answerStripClicks(picture, group, options);
+        rule->addGroup(options);
+    }
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -173,23 +315,22 @@ QWidget *buildPage(const MarkingPage &page)
     QList<QWidget *> slotWidgets;
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
+    rule->setSlots(slotWidgets);
     QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
+    auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
+    clear->setObjectName(QStringLiteral("ClearPage"));
+    clear->setEnabled(false);
+    QObject::connect(clear, &QAction::triggered, rule, &SelectionRule::clear);
+    rule->setPageActions({copyResult, clear});
     for (QWidget *slot : std::as_const(slotWidgets))
-        addSlotMenu(slot, copyResult);
-
-    // One connection per group rather than per option: a page has dozens of options.
-    for (int g = 0; g < int(page.groups.size()); ++g) {
-        const PositionGroup &group = page.groups[g];
-        QWidget *slot = slotWidgets[group.slot];
-        QObject::connect(
-            buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group, copyResult](int option, bool checked) {
-                if (checked) {
-                    showResult(slot, text(group.options[option].result));
-                    copyResult->setEnabled(true);
-                }
-            });
-    }
+        addSlotMenu(slot, {copyResult, clear});
     return sheet;
+}
+
+void clearPage(QWidget *sheet)
+{
+    if (auto *clear = sheet->findChild<QAction *>(QStringLiteral("ClearPage"), Qt::FindDirectChildrenOnly))
+        clear->trigger();
 }
 
 QString slotText(const QWidget *slot)

@@ -10,7 +10,13 @@ struct MarkingPage;
 // wires the selection rule: when an option becomes checked, its result text replaces the text
 // of its group's slot. A group's options exclude one another and nothing else: the options of a
 // frame, or the options laid on a page, which form its one page-level group.
+// The options' result texts and choices show on the page's position diagram too, and its
+// accessible description says in words what the diagram shows.
 QWidget *buildPage(const MarkingPage &page);
+
+// Starts the built page over, as it was built: every option unchecked, every slot empty, the
+// diagram its sample. The page's action "Очистить страницу" in the slots' context menus does it.
+void clearPage(QWidget *page);
 
 // The text a result slot shows, whichever look it has.
 QString slotText(const QWidget *slot);

@@ -72,13 +72,13 @@ QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, co
     return copy;
 }
 
-void addSlotMenu(QWidget *slot, QAction *copyResult)
+void addSlotMenu(QWidget *slot, const QList<QAction *> &pageActions)
 {
     slot->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(slot, &QWidget::customContextMenuRequested, slot, [slot, copyResult](const QPoint &at) {
+    QObject::connect(slot, &QWidget::customContextMenuRequested, slot, [slot, pageActions](const QPoint &at) {
         QMenu *menu = standardMenu(slot);
         menu->addSeparator();
-        menu->addAction(copyResult);
+        menu->addActions(pageActions);
         if (!slotText(slot).isEmpty())
             menu->addActions(slot->actions());
         menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -85,7 +85,7 @@ setxkbmap -layout us
 start
 xdotool mousemove --window "$win" 30 8 click 1
 poll 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid '' | wc -l) -gt 1 ]" || fail "the menu did not open"
-xdotool mousemove --window "$win" 30 56 click 1 # below "Найти тип…" and the separator
+xdotool mousemove --window "$win" 30 75 click 1 # below "Найти тип…", "Очистить страницу" and the separator
 expect_exit_0 "Программа › Выход"
 
 start
@@ -128,7 +128,8 @@ xdotool key --delay 50 Tab Down Down Down Down Down Down Down Down Down Tab Down
 xdotool key ctrl+shift+c
 poll 5 clipboard_is "$result" || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
 printf 'something else' | xclip -selection clipboard
-xdotool key --delay 100 Tab Menu Up Up Return # "Копировать результат" stands above "Найти другие маркировки", the last item
+# "Копировать результат" stands above "Очистить страницу" and "Найти другие маркировки", the last item
+xdotool key --delay 100 Tab Menu Up Up Up Return
 poll 5 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
 echo "ok: the result copied to the clipboard as \"$result\""
 press_until_ended alt+F4

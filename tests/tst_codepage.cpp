@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The selection rule on the code marking page, through real clicks and keys.
+#include "catalogue.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -28,7 +29,8 @@ private slots:
     void shouldChangeNothingWhenCheckedOptionIsClickedAgain();
     void shouldCheckOptionWhenClickedBesideItsCircle();
     void shouldFillSlotAtEveryArrowKeyStep();
-    void shouldIgnoreClicksOnPictures();
+    void clickOnASymbolChecksItsRow_data();
+    void clickOnASymbolChecksItsRow();
     void shouldKeepChoicesAcrossPageSwitches();
 
 private:
@@ -170,18 +172,37 @@ void tst_CodePage::shouldFillSlotAtEveryArrowKeyStep()
     QCOMPARE(slotTexts().mid(1), (QStringList {"", "", ""}));
 }
 
-void tst_CodePage::shouldIgnoreClicksOnPictures()
+void tst_CodePage::clickOnASymbolChecksItsRow_data()
 {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("result");
+    const std::span<const Option> types = Catalogue::codePage.groups[0].options;
+    for (int row = 0; row < int(types.size()); ++row)
+        QTest::addRow("row %d", row + 1) << row << QString::fromUtf8(types[row].result);
+}
+
+// A click anywhere on a row of the symbol strip checks the option beside it, as a click on its
+// button does, and the pointer shows that the strip can be clicked; the diagram ignores clicks.
+void tst_CodePage::clickOnASymbolChecksItsRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, result);
     CHILD(diagram, QWidget, &m_windows->form1, "Image1");
     CHILD(strip, QWidget, &m_windows->form1, "Image4");
-    for (int row = 0; row < 18; ++row)
-        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(15, 16 * row + 8));
     for (const QPoint at : {QPoint(60, 60), QPoint(14, 14), QPoint(100, 100)})
         QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, at);
-
-    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>())
-        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
     QCOMPARE(slotTexts(), (QStringList {"", "", "", ""}));
+    QCOMPARE(strip->cursor().shape(), Qt::PointingHandCursor);
+
+    const QString button = QStringLiteral("RadioButton%1").arg(65 + row);
+    for (const QPoint at : {QPoint(15, 16 * row + 8), QPoint(50, 16 * row), QPoint(2, 16 * row + 15)}) {
+        clickOption(option(row == 0 ? "RadioButton66" : "RadioButton65"));
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, at);
+        for (const QRadioButton *other : m_windows->form1.findChildren<QRadioButton *>())
+            QCOMPARE(other->isChecked(), other->objectName() == button);
+        QCOMPARE(slotTexts(), (QStringList {result, "", "", ""}));
+        QVERIFY(option(qPrintable(button))->hasFocus());
+    }
 }
 
 void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two non-standard pages: eighteen pictures with a round button under each, all eighteen
 // buttons one group, the chosen one's type in the page's one slot.
+#include "catalogue.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -66,8 +67,8 @@ private slots:
     void arrowKeysChooseAlongRowsAndColumns_data();
     void arrowKeysChooseAlongRowsAndColumns();
     void pagesKeepTheirOwnSlot();
-    void clickingAPictureChecksNothing_data();
-    void clickingAPictureChecksNothing();
+    void clickingAPictureChecksItsOption_data();
+    void clickingAPictureChecksItsOption();
     void buttonsLieOnTopOfTheirPictures_data();
     void buttonsLieOnTopOfTheirPictures();
     void typeSlotShowsOverItsPanel_data();
@@ -232,42 +233,44 @@ void tst_NonStandardPages::pagesKeepTheirOwnSlot()
     QCOMPARE(checkedOptions(page2, nonStandard2), QList<int> {7});
 }
 
-void tst_NonStandardPages::clickingAPictureChecksNothing_data()
+void tst_NonStandardPages::clickingAPictureChecksItsOption_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("option");
-    QTest::newRow("page 1, first") << "TabSheet4" << 1;
-    QTest::newRow("page 1, last") << "TabSheet4" << 18;
-    QTest::newRow("page 2, first") << "TabSheet5" << 1;
-    QTest::newRow("page 2, last") << "TabSheet5" << 18;
+    QTest::addColumn<QString>("result");
+    for (const MarkingPage *page : {&Catalogue::nonStandardPage1, &Catalogue::nonStandardPage2}) {
+        const std::span<const Option> options = page->groups[0].options;
+        for (int i = 0; i < int(options.size()); ++i) {
+            QTest::addRow("%s, option %d", page->name, i + 1)
+                << QString::fromUtf8(page->name) << i + 1 << QString::fromUtf8(options[i].result);
+        }
+    }
 }
 
-void tst_NonStandardPages::clickingAPictureChecksNothing()
+// A click on a marked body checks the option under it, as a click on its button does, after
+// another option was chosen; the pointer shows that the body can be clicked, and the focus goes
+// to the button, from where the arrow keys go on.
+void tst_NonStandardPages::clickingAPictureChecksItsOption()
 {
     QFETCH(QString, page);
     QFETCH(int, option);
+    QFETCH(QString, result);
     const PageNames &names = pageNamed(page);
     QWidget *sheet = showPage(&m_windows->form1, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *picture = sheet->findChild<QWidget *>(imageName(names, option));
-    QVERIFY(picture);
-
-    // on the face, and on the last row but one, just above the button
-    const QPoint places[] = {picture->rect().center(), {24, picture->height() - 2}};
-    for (const QPoint at : places) {
-        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, at);
-        QCOMPARE(checkedOptions(sheet, names), QList<int>());
-        QCOMPARE(slot->text(), QString());
-    }
-
+    auto *button = sheet->findChild<QRadioButton *>(buttonName(names, option));
     auto *other = sheet->findChild<QRadioButton *>(buttonName(names, option == 1 ? 2 : 1));
-    QVERIFY(other);
+    QVERIFY(picture && button && other);
+    QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+
     clickOption(other);
-    const QString chosen = slot->text();
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
-    QCOMPARE(checkedOptions(sheet, names), QList<int> {option == 1 ? 2 : 1});
-    QCOMPARE(slot->text(), chosen);
+    QCOMPARE(checkedOptions(sheet, names), QList<int> {option});
+    QCOMPARE(slot->text(), result);
+    QVERIFY(button->hasFocus());
 }
 
 void tst_NonStandardPages::buttonsLieOnTopOfTheirPictures_data()
