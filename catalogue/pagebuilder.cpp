@@ -225,7 +225,7 @@ public:
     }
     void setSlots(const QList<QWidget *> &slotWidgets) { m_slots = slotWidgets; }
     void setDiagram(PictureWidget *diagram) { m_diagram = diagram; }
-    void setPageActions(const QList<QAction *> &actions) { m_pageActions = actions; }
+    void setCopyAction(QAction *copy) { m_copy = copy; }
 
     void toggled(int group, int option, bool checked)
     {
@@ -237,11 +237,9 @@ public:
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
         }
-        const bool shows = std::any_of(m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) {
+        m_copy->setEnabled(std::any_of(m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) {
             return !slotText(slot).isEmpty();
-        });
-        for (QAction *action : std::as_const(m_pageActions))
-            action->setEnabled(shows);
+        }));
     }
 
     // Qt keeps the last checked option of an exclusive group checked; only a group that is not
@@ -282,7 +280,7 @@ private:
     QList<QButtonGroup *> m_options;
     QList<QWidget *> m_slots;
     PictureWidget *m_diagram = nullptr;
-    QList<QAction *> m_pageActions;
+    QAction *m_copy = nullptr;
 };
 
 } // namespace
@@ -318,10 +316,9 @@ QWidget *buildPage(const MarkingPage &page)
     rule->setSlots(slotWidgets);
     QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
     auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
-    clear->setObjectName(QStringLiteral("ClearPage"));
-    clear->setEnabled(false);
+    clear->setObjectName(QStringLiteral("ClearThisPage"));
     QObject::connect(clear, &QAction::triggered, rule, &SelectionRule::clear);
-    rule->setPageActions({copyResult, clear});
+    rule->setCopyAction(copyResult);
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
     return sheet;
@@ -329,7 +326,7 @@ QWidget *buildPage(const MarkingPage &page)
 
 void clearPage(QWidget *sheet)
 {
-    if (auto *clear = sheet->findChild<QAction *>(QStringLiteral("ClearPage"), Qt::FindDirectChildrenOnly))
+    if (auto *clear = sheet->findChild<QAction *>(QStringLiteral("ClearThisPage"), Qt::FindDirectChildrenOnly))
         clear->trigger();
 }
 

@@ -90,7 +90,7 @@ QStringList SelectionChecker::check()
         if (checked.size() > 1)
             faults.append(QStringLiteral("checked together: %1").arg(checked.join(QLatin1String(", "))));
     }
-    for (Group &group : m_groups)
+    for (const Group &group : std::as_const(m_groups))
         checkGroup(group, faults);
     for (const QWidget *slot : std::as_const(m_unwrittenSlots)) {
         if (!slotText(slot).isEmpty())
@@ -100,22 +100,16 @@ QStringList SelectionChecker::check()
     return faults;
 }
 
-void SelectionChecker::checkGroup(Group &group, QStringList &faults)
+void SelectionChecker::checkGroup(const Group &group, QStringList &faults)
 {
     const auto checked = std::find_if(group.options.cbegin(), group.options.cend(), [](const QAbstractButton *option) {
         return option->isChecked();
     });
-    const bool hasChoice = checked != group.options.cend();
     const QString shown = slotText(group.slot);
-    if (!group.chosen && !hasChoice) {
+    if (checked == group.options.cend()) {
         if (!shown.isEmpty())
-            faults.append(
-                QStringLiteral("%1 shows %2 before any choice in %3").arg(name(group.slot), quoted(shown), group.name));
-        return;
-    }
-    group.chosen = true;
-    if (!hasChoice) {
-        faults.append(QStringLiteral("%1 has lost its choice: no option checked").arg(group.name));
+            faults.append(QStringLiteral("%1 shows %2, but nothing is checked in %3")
+                              .arg(name(group.slot), quoted(shown), group.name));
         return;
     }
     const QString expected = group.results[checked - group.options.cbegin()];

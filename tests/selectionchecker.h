@@ -13,10 +13,9 @@ struct MarkingPage;
 
 // Holds the marking pages' widgets against the selection rule, knowing only the page tables:
 // in every exclusivity group (the options that share a parent widget) at most one option is
-// checked; a group's slot stays empty until one of its options is first checked, and from then
-// on shows the text of the option checked now; a slot that no group writes stays empty.
-// It remembers which groups have had a choice, so it starts on fresh windows and is asked
-// after every event.
+// checked; a group's slot is empty while none of its options is checked, as at start-up and
+// after the page is cleared, and otherwise shows the text of the option checked now; a slot that
+// no group writes stays empty. It is asked after every event.
 class SelectionChecker
 {
 public:
@@ -31,11 +30,10 @@ private:
         QList<const QAbstractButton *> options;
         QStringList results;
         const QWidget *slot = nullptr;
-        bool chosen = false;
     };
 
     void addPage(const QWidget *root, const MarkingPage &page);
-    void checkGroup(Group &group, QStringList &faults);
+    static void checkGroup(const Group &group, QStringList &faults);
 
     QList<Group> m_groups;
     QList<QList<const QAbstractButton *>> m_exclusive;

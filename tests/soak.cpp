@@ -23,9 +23,10 @@ namespace {
 // Arrows move through a group, checking each option they reach.
 const QKeyCombination Arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
 // Tab and Shift+Tab move the focus, Space presses the focused control, Ctrl+Tab and
-// Ctrl+Shift+Tab switch pages; a letter, Backspace, Delete and Ctrl+V try to type into a
-// result slot that has the focus.
+// Ctrl+Shift+Tab switch pages, Escape clears the page in front; a letter, Backspace, Delete and
+// Ctrl+V try to type into a result slot that has the focus.
 const QKeyCombination OtherKeys[] = {
+    Qt::Key_Escape,
     Qt::Key_Tab,
     Qt::ShiftModifier | Qt::Key_Backtab,
     Qt::Key_Space,

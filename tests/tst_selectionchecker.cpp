@@ -72,7 +72,7 @@ const MarkingPage fixturePage {.name = "TabSheet9",
                                .results = results};
 const MarkingPage *const fixturePages[] = {&fixturePage};
 
-enum class Sabotage { None, WrongSlot, NotExclusive, WritesUnusedSlot, MissingOption };
+enum class Sabotage { None, WrongSlot, NotExclusive, KeepsSlotWhenCleared, WritesUnusedSlot, MissingOption };
 
 // Rewires a built fixture page the way a faulty table or builder might.
 void sabotage(QWidget *page, Sabotage fault)
@@ -103,6 +103,17 @@ void sabotage(QWidget *page, Sabotage fault)
         // checked beside another option, and a second click unchecks it, as a check box would
         december->group()->removeButton(december);
         break;
+    case Sabotage::KeepsSlotWhenCleared: {
+        // the months' slot is written when a month is checked and never emptied
+        QButtonGroup *monthGroup = december->group();
+        auto *monthSlot = page->findChild<QLabel *>(QStringLiteral("Label2"));
+        QObject::disconnect(monthGroup, &QButtonGroup::idToggled, nullptr, nullptr);
+        QObject::connect(monthGroup, &QButtonGroup::idToggled, page, [=](int option, bool checked) {
+            if (checked)
+                monthSlot->setText(QString::fromUtf8(months[option].result));
+        });
+        break;
+    }
     case Sabotage::WritesUnusedSlot:
         QObject::connect(december, &QAbstractButton::toggled, unusedSlot, [unusedSlot](bool checked) {
             if (checked)
@@ -189,16 +200,16 @@ void tst_SelectionChecker::findsTheFault_data()
 
     QTest::newRow("option writes another group's slot")
         << Sabotage::WrongSlot << QStringList {"RadioButton15"}
-        << QStringLiteral("Label1 shows \"Декабрь\" before any choice in TabSheet9 GroupBox1");
+        << QStringLiteral("Label1 shows \"Декабрь\", but nothing is checked in TabSheet9 GroupBox1");
     QTest::newRow("its own slot stays empty")
         << Sabotage::WrongSlot << QStringList {"RadioButton4", "RadioButton15"}
         << QStringLiteral("Label2 shows \"Январь\", but RadioButton15 is checked: \"Декабрь\"");
     QTest::newRow("two options checked in one group")
         << Sabotage::NotExclusive << QStringList {"RadioButton4", "RadioButton15"}
         << QStringLiteral("checked together: RadioButton4, RadioButton15");
-    QTest::newRow("a choice taken back") << Sabotage::NotExclusive << QStringList {"RadioButton15", "RadioButton15"}
-                                         << QStringLiteral(
-                                                "TabSheet9 GroupBox2 has lost its choice: no option checked");
+    QTest::newRow("a slot left full when the page is cleared")
+        << Sabotage::KeepsSlotWhenCleared << QStringList {"RadioButton15", "clear"}
+        << QStringLiteral("Label2 shows \"Декабрь\", but nothing is checked in TabSheet9 GroupBox2");
     QTest::newRow("a slot no group writes filled")
         << Sabotage::WritesUnusedSlot << QStringList {"RadioButton15"}
         << QStringLiteral("Label4 shows \"Декабрь\", but no group writes it");
@@ -219,8 +230,12 @@ void tst_SelectionChecker::findsTheFault()
     SelectionChecker checker(window, fixturePages);
     QStringList faults = checker.check();
     for (const QString &name : std::as_const(clicks)) {
-        CHILD(option, QRadioButton, window, qPrintable(name));
-        clickOption(option);
+        if (name == QLatin1String("clear")) {
+            clearPage(window->findChild<QWidget *>(QStringLiteral("TabSheet9")));
+        } else {
+            CHILD(option, QRadioButton, window, qPrintable(name));
+            clickOption(option);
+        }
         faults = checker.check();
     }
     QVERIFY2(faults.contains(found), qPrintable(faults.join(QLatin1Char('\n'))));
