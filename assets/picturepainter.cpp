@@ -296,7 +296,7 @@ bool hasGlyphs(const GlyphSet &set, QStringView text)
 }
 
 // A letter or digit in the bodies' own signs where they have it, else in the program's face,
-// unsmoothed so that it keeps the picture's one colour, and as large as fits the cell.
+// bold and unsmoothed so that it keeps the picture's one colour, and as large as fits the cell.
 void paintSign(QPainter &painter, const QString &sign, const QRect &cell)
 {
     const QPoint centre = centreOf(cell);
@@ -307,6 +307,7 @@ void paintSign(QPainter &painter, const QString &sign, const QRect &cell)
     const QRect room = cell.adjusted(1, 1, -1, -1);
     QFont font = painter.font();
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setBold(true); // nearer the 2-pixel strokes of the own signs
     QRect ink;
     for (int pixels = room.height(); pixels > 4; --pixels) {
         font.setPixelSize(pixels);
