@@ -334,16 +334,17 @@ void SearchWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-// The types that what is typed names, the first of them chosen as the person types.
+// The types that what is typed names, as the person types; the typed type is chosen at once,
+// the types only like it wait for a choice.
 void SearchWindow::findTyped()
 {
-    m_found = TypeIndex::find(m_search->text());
+    m_query = TypeIndex::search(m_search->text());
     {
         const QSignalBlocker quiet(m_types);
         m_types->clear();
-        for (const TypeEntry *type : std::as_const(m_found))
+        for (const TypeEntry *type : std::as_const(m_query.types))
             m_types->addItem(type->name());
-        if (!m_search->text().trimmed().isEmpty() && !m_found.isEmpty())
+        if (m_query.found)
             m_types->setCurrentRow(0);
     }
     showMarkings(m_types->currentRow());
@@ -351,7 +352,7 @@ void SearchWindow::findTyped()
 
 void SearchWindow::pickFirst()
 {
-    if (m_found.isEmpty())
+    if (m_query.types.isEmpty())
         return;
     m_types->setCurrentRow(0);
     m_types->setFocus();
@@ -361,12 +362,16 @@ void SearchWindow::showMarkings(int row)
 {
     auto *sheet = new QWidget;
     auto *layout = new QVBoxLayout(sheet);
-    if (row < 0) {
-        layout->addWidget(note(m_found.isEmpty() ? QStringLiteral("Такого типа в справочнике нет.")
-                                                 : QStringLiteral("Выберите тип в списке."),
-                               sheet));
-    } else {
-        addMarkings(*m_found[row], designation(m_search->text()).rest, *layout, sheet);
+    // what the search made of the line comes first, as one line each
+    for (const QString &line : std::as_const(m_query.lines))
+        layout->addWidget(note(line, sheet));
+    if (row >= 0) {
+        addMarkings(*m_query.types[row], m_query.group, *layout, sheet);
+    } else if (m_query.neighbours) {
+        for (const TypeEntry *type : std::as_const(m_query.types))
+            layout->addWidget(note(type->name(), sheet));
+    } else if (!m_query.types.isEmpty()) {
+        layout->addWidget(note(QStringLiteral("Выберите тип в списке."), sheet));
     }
     layout->addStretch();
     m_markings->setWidget(sheet);

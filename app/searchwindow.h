@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
+#include "typeindex.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,8 +11,6 @@ class QListWidget;
 class QScrollArea;
 class QVBoxLayout;
 class TForm1;
-struct Marking;
-struct TypeEntry;
 
 // "Поиск по типу", the pages turned around: a person types a designation, picks one of the
 // types it names, and sees every marking that gives that type, page by page, each drawn as its
@@ -43,5 +42,5 @@ private:
     QLineEdit *m_search;
     QListWidget *m_types;
     QScrollArea *m_markings;
-    QList<const TypeEntry *> m_found;
+    TypeIndex::Search m_query;
 };

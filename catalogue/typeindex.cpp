@@ -95,6 +95,63 @@ QList<OptionRef> groupOptions(const MarkingPage &page, QChar letter)
     return found;
 }
 
+// Every letter that names a group on some page: in a group slot's result ("Л(И)" names Л and И),
+// or first after the number of a marked body's type ("КТ3126А").
+const QString &groupLetters()
+{
+    static const QString letters = [] {
+        QString found;
+        const auto add = [&found](QStringView text) {
+            for (const QChar c : text) {
+                if (c.isLetter() && !found.contains(c))
+                    found.append(c);
+            }
+        };
+        for (const MarkingPage *page : Catalogue::pages()) {
+            for (const PositionGroup &group : page->groups) {
+                for (const Option &option : group.options) {
+                    const QString result = QString::fromUtf8(option.result);
+                    if (page->results[group.slot].suffix)
+                        add(result);
+                    else if (showsType(page->results[group.slot]))
+                        add(designation(result).rest.left(1));
+                }
+            }
+        }
+        return found;
+    }();
+    return letters;
+}
+
+bool isKnownPrefix(const QString &letters)
+{
+    return std::any_of(TypeIndex::types().cbegin(), TypeIndex::types().cend(), [&letters](const TypeEntry &type) {
+        return type.family.letters.startsWith(letters);
+    });
+}
+
+// What of the rest after the family a search on `type` does not use: a first letter no page
+// knows as a group, with all after it; or what follows the group letter, unless a marked body
+// of the type carries it too ("КТ3117А1").
+QString unusedRest(const TypeEntry *type, const QString &rest)
+{
+    if (rest.isEmpty())
+        return {};
+    if (!groupLetters().contains(rest.front()))
+        return rest;
+    if (rest.size() == 1 || !type)
+        return {};
+    const bool onABody = std::any_of(type->options.cbegin(), type->options.cend(), [&rest](const OptionRef &option) {
+        return designation(QString::fromUtf8(option.option().result)).rest.startsWith(rest);
+    });
+    return onABody ? QString() : rest.mid(1);
+}
+
+QString notUsed(const QString &part)
+{
+    return u'«' + part + QStringLiteral("» при поиске не учтено.");
+}
+
 } // namespace
 
 Designation designation(QStringView text)
@@ -107,7 +164,10 @@ Designation designation(QStringView text)
     const auto isDigit = [](QChar c) {
         return c.isDigit();
     };
-    const auto digitsFrom = std::find_if(plain.cbegin(), plain.cend(), isDigit);
+    auto digitsFrom = std::find_if(plain.cbegin(), plain.cend(), isDigit);
+    // a series digit, then letters, then the number
+    if (plain.size() > 1 && digitsFrom == plain.cbegin() && !plain[1].isDigit())
+        digitsFrom = std::find_if(plain.cbegin() + 1, plain.cend(), isDigit);
     const auto restFrom = std::find_if_not(digitsFrom, plain.cend(), isDigit);
     return {QString(plain.cbegin(), digitsFrom - plain.cbegin()),
             QString(digitsFrom, restFrom - digitsFrom),
@@ -149,6 +209,38 @@ QList<const TypeEntry *> find(QStringView typed)
             found.append(&type);
     }
     return found;
+}
+
+Search search(QStringView typed)
+{
+    Designation asked = designation(typed);
+    Search result;
+    result.group = asked.rest;
+    QStringList unused;
+    if (!isKnownPrefix(asked.letters)) {
+        unused.append(asked.letters);
+        asked.letters.clear();
+    }
+    const QList<const TypeEntry *> alike = find(asked.letters + asked.digits);
+    const auto exact = std::find_if(alike.cbegin(), alike.cend(), [&asked](const TypeEntry *type) {
+        return type->family.digits == asked.digits && !asked.digits.isEmpty();
+    });
+    result.found = exact != alike.cend();
+    // a group typed after the number asks for that type alone, as find() does
+    result.types = result.found && !asked.rest.isEmpty() ? QList {*exact} : alike;
+    if (const QString rest = unusedRest(result.found ? *exact : nullptr, asked.rest); !rest.isEmpty())
+        unused.append(rest);
+
+    if (!asked.digits.isEmpty() && !result.found) {
+        const QString family = asked.letters.isEmpty() ? asked.digits : asked.letters + u' ' + asked.digits;
+        result.lines.append(family + QStringLiteral(" в справочнике нет."));
+    }
+    for (const QString &part : std::as_const(unused))
+        result.lines.append(notUsed(part));
+    result.neighbours = !asked.digits.isEmpty() && !result.found && !result.types.isEmpty();
+    if (result.neighbours)
+        result.lines.append(QStringLiteral("Похожие:"));
+    return result;
 }
 
 QList<Marking> markings(const TypeEntry &type, QStringView group)

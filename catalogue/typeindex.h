@@ -15,9 +15,10 @@
 
 // A designation as the pages write it or a person types it, split into the family, letters and
 // number ("КТ3117"), and the rest, the group or variant ("А1"). Spaces, case and Latin letters
-// standing for Cyrillic ones make no difference: "kt 3117 a1" is "КТ3117А1".
+// standing for Cyrillic ones make no difference: "kt 3117 a1" is "КТ3117А1". A one-digit series
+// before the letters is part of them: "2Т3102" is "2Т" and "3102".
 struct Designation {
-    QString letters; // "КТ", "КП", or as much of them as was typed
+    QString letters; // "КТ", "КП", or as much of them as was typed; or other letters a person typed
     QString digits;
     QString rest;
 };
@@ -58,6 +59,19 @@ const ResultSlot *typeSlot(const MarkingPage &page);
 // The types that what a person typed names: as much of the letters and the number as is typed,
 // or the whole number when a group follows it ("КТ3102Г"). Nothing typed names every type.
 QList<const TypeEntry *> find(QStringView typed);
+
+// What the search makes of a typed line: the types it offers and, in sentences of one line each,
+// what it did with the line where it did not take all of it as it stands.
+struct Search {
+    QList<const TypeEntry *> types; // the typed family, or the types whose numbers begin with the typed one
+    bool found = false; // the typed family is in the catalogue: it is the first of `types`
+    bool neighbours = false; // it is not, and `types` are the ones like it; `lines` ends with "Похожие:"
+    QString group; // what follows the number, for markings()
+    // "КТ 315 в справочнике нет.", "«М» при поиске не учтено." for what the search left out: letters
+    // other than КТ or КП before the number, a group letter no page has, what follows the group.
+    QStringList lines;
+};
+Search search(QStringView typed);
 
 // The markings that give the type, page by page. `group` is what a designation has after its
 // number (Designation::rest); when its first character is a letter, each page's options for that

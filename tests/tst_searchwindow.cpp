@@ -48,6 +48,17 @@ QStringList listed(const QListWidget *list)
     return texts;
 }
 
+// The window's one-line notes, top down.
+QStringList notes(const QWidget *window)
+{
+    QList<QLabel *> labels = window->findChildren<QLabel *>(QStringLiteral("Note"));
+    std::sort(labels.begin(), labels.end(), [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
+    QStringList texts;
+    for (const QLabel *label : std::as_const(labels))
+        texts.append(label->text());
+    return texts;
+}
+
 // The search windows there are: there should only ever be one.
 QList<SearchWindow *> searchWindows()
 {
@@ -114,6 +125,7 @@ private slots:
 
     void shouldOpenOnCtrlFAsOneNonModalWindow();
     void shouldNarrowTheListAsTyped();
+    void shouldSayWhatTheSearchLeftOut();
     void shouldShowEveryMarkingPageByPage();
     void shouldDrawMarkingsAsTheirPagesDo_data();
     void shouldDrawMarkingsAsTheirPagesDo();
@@ -207,22 +219,45 @@ void tst_SearchWindow::shouldNarrowTheListAsTyped()
     QCOMPARE(list->currentRow(), -1);
     QVERIFY(window->findChildren<QWidget *>(MarkingName).isEmpty());
 
+    // a number not in the catalogue: the window says so, and offers the types it begins as
+    // neighbours, none of them chosen
     typeText(line, QStringLiteral("310"));
     QCOMPARE(listed(list), QStringList({"КТ 3102", "КТ 3107"}));
-    QCOMPARE(list->currentRow(), 0);
-    CHILD(heading, QLabel, window, "Heading");
-    QCOMPARE(heading->text(), QStringLiteral("КТ 3102"));
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(notes(window), QStringList({"310 в справочнике нет.", "Похожие:", "КТ 3102", "КТ 3107"}));
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("Heading")));
     QTest::keyClick(line, Qt::Key_Return);
     QVERIFY(list->hasFocus());
     QCOMPARE(list->currentRow(), 0);
+    CHILD(heading, QLabel, window, "Heading");
+    QCOMPARE(heading->text(), QStringLiteral("КТ 3102"));
+    QCOMPARE(notes(window).mid(0, 2), QStringList({"310 в справочнике нет.", "Похожие:"}));
     QTest::keyClick(list, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Marking:RadioButton74"));
+
+    // the whole number: the type is chosen as it is typed
+    line->clear();
+    typeText(line, QStringLiteral("3102"));
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Heading"))->text(), QStringLiteral("КТ 3102"));
 
     line->clear();
     typeText(line, QStringLiteral("КТ999"));
     QCOMPARE(list->count(), 0);
-    CHILD(note, QLabel, window, "Note");
-    QCOMPARE(note->text(), QStringLiteral("Такого типа в справочнике нет."));
+    QCOMPARE(notes(window), QStringList({"КТ 999 в справочнике нет."}));
+}
+
+// The search's lines stand first, each a label of its own, above the markings.
+void tst_SearchWindow::shouldSayWhatTheSearchLeftOut()
+{
+    SearchWindow *window = search(QStringLiteral("КТ3102ЕМ"));
+    QVERIFY(window);
+    CHILD(list, QListWidget, window, "TypeList");
+    QCOMPARE(list->currentRow(), 0);
+    const QStringList lines = notes(window);
+    QCOMPARE(lines.first(), QStringLiteral("«М» при поиске не учтено."));
+    CHILD(heading, QLabel, window, "Heading");
+    QVERIFY(heading->y() > window->findChild<QLabel *>(QStringLiteral("Note"))->y());
 }
 
 void tst_SearchWindow::shouldShowEveryMarkingPageByPage()

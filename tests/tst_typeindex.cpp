@@ -28,6 +28,22 @@ QString toString(const QList<Marking> &markings)
     return texts.join(u' ');
 }
 
+QStringList names(const QList<const TypeEntry *> &types)
+{
+    QStringList texts;
+    for (const TypeEntry *type : types)
+        texts.append(type->name());
+    return texts;
+}
+
+QStringList names(const QList<TypeEntry> &types)
+{
+    QStringList texts;
+    for (const TypeEntry &type : types)
+        texts.append(type.name());
+    return texts;
+}
+
 } // namespace
 
 class tst_TypeIndex : public QObject
@@ -41,6 +57,8 @@ private slots:
     void shouldFindWhatIsTyped_data();
     void shouldFindWhatIsTyped();
     void shouldFindEveryTypeWhenNothingIsTyped();
+    void shouldSayWhatTheSearchDid_data();
+    void shouldSayWhatTheSearchDid();
 };
 
 void tst_TypeIndex::shouldSplitDesignations_data()
@@ -205,10 +223,7 @@ void tst_TypeIndex::shouldFindWhatIsTyped()
 {
     QFETCH(QString, typed);
     const QList<const TypeEntry *> found = TypeIndex::find(typed);
-    QStringList names;
-    for (const TypeEntry *type : found)
-        names.append(type->name());
-    QTEST(names, "types");
+    QTEST(names(found), "types");
     if (!found.isEmpty())
         QTEST(toString(TypeIndex::markings(*found.first(), designation(typed).rest)), "markings");
 }
@@ -217,6 +232,53 @@ void tst_TypeIndex::shouldFindEveryTypeWhenNothingIsTyped()
 {
     QCOMPARE(TypeIndex::find(u"").size(), TypeIndex::types().size());
     QCOMPARE(TypeIndex::find(u"  ").size(), TypeIndex::types().size());
+}
+
+void tst_TypeIndex::shouldSayWhatTheSearchDid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("a family not in the catalogue: its neighbours")
+        << "КТ 315" << QStringList {"КТ 3157"} << false
+        << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
+    QTest::newRow("a group letter no page has")
+        << "КТ3102Я" << QStringList {"КТ 3102"} << true << QStringList {"«Я» при поиске не учтено."};
+    QTest::newRow("letters after the group")
+        << "КТ3102ЕМ" << QStringList {"КТ 3102"} << true << QStringList {"«М» при поиске не учтено."};
+    QTest::newRow("letters after the group that a body carries")
+        << "КТ368БМ" << QStringList {"КТ 368"} << true << QStringList();
+    QTest::newRow("a variant that a body carries") << "КТ3117А1" << QStringList {"КТ 3117"} << true << QStringList();
+    QTest::newRow("a prefix other than КТ or КП")
+        << "2Т3102" << QStringList {"КТ 3102"} << true << QStringList {"«2Т» при поиске не учтено."};
+    QTest::newRow("the same with a Latin T")
+        << "2t3102" << QStringList {"КТ 3102"} << true << QStringList {"«2Т» при поиске не учтено."};
+    QTest::newRow("the number alone") << "3102" << QStringList {"КТ 3102"} << true << QStringList();
+    QTest::newRow("Latin lower case with a group") << "kt3107б" << QStringList {"КТ 3107"} << true << QStringList();
+    QTest::newRow("an empty line") << "" << names(TypeIndex::types()) << false << QStringList();
+    QTest::newRow("no neighbours") << "КТ999" << QStringList() << false << QStringList {"КТ 999 в справочнике нет."};
+    QTest::newRow("a number without letters, and its neighbours")
+        << "310" << QStringList {"КТ 3102", "КТ 3107"} << false << QStringList {"310 в справочнике нет.", "Похожие:"};
+    QTest::newRow("a group asked of a family not in the catalogue")
+        << "КТ315Б" << QStringList {"КТ 3157"} << false << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
+    QTest::newRow("everything left out at once")
+        << "2Т3102ЯМ" << QStringList {"КТ 3102"} << true
+        << QStringList {"«2Т» при поиске не учтено.", "«ЯМ» при поиске не учтено."};
+    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << false << QStringList();
+}
+
+// The types the search offers, whether the typed family is among them, and the lines it says:
+// that the family is not in the catalogue, then each part of the line it did not use.
+void tst_TypeIndex::shouldSayWhatTheSearchDid()
+{
+    QFETCH(QString, typed);
+    const TypeIndex::Search found = TypeIndex::search(typed);
+    QTEST(names(found.types), "types");
+    QTEST(found.found, "found");
+    QTEST(found.lines, "lines");
+    QCOMPARE(found.neighbours, found.lines.contains(QStringLiteral("Похожие:")));
 }
 
 MORVANE_TEST_MAIN(tst_TypeIndex)
