@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 
 #include <algorithm>
 #include <functional>
@@ -227,6 +228,20 @@ public:
     void setDiagram(PictureWidget *diagram) { m_diagram = diagram; }
     void setCopyAction(QAction *copy) { m_copy = copy; }
 
+    // Qt keeps the last checked option of an exclusive group checked; only a group that is not
+    // exclusive for the moment lets it go.
+    void clear()
+    {
+        for (QButtonGroup *options : std::as_const(m_options)) {
+            if (QAbstractButton *checked = options->checkedButton()) {
+                options->setExclusive(false);
+                checked->setChecked(false);
+                options->setExclusive(true);
+            }
+        }
+    }
+
+private:
     void toggled(int group, int option, bool checked)
     {
         const PositionGroup &table = m_page.groups[group];
@@ -242,38 +257,20 @@ public:
         }));
     }
 
-    // Qt keeps the last checked option of an exclusive group checked; only a group that is not
-    // exclusive for the moment lets it go.
-    void clear()
-    {
-        for (QButtonGroup *options : std::as_const(m_options)) {
-            if (QAbstractButton *checked = options->checkedButton()) {
-                options->setExclusive(false);
-                checked->setChecked(false);
-                options->setExclusive(true);
-            }
-        }
-    }
-
-private:
-    // "На корпусе: голубой, жёлтый, пусто, зелёный", positions in order; nothing once all is clear.
+    // "На корпусе: голубой, жёлтый, пусто, зелёный", position by position; nothing once all is clear.
     void describeDiagram()
     {
-        QStringList shown(4);
+        QMap<int, QString> shown;
         bool any = false;
         for (int g = 0; g < int(m_page.groups.size()); ++g) {
             const PositionGroup &table = m_page.groups[g];
-            if (position(table) == 0)
-                continue;
             const int checked = m_options[g]->checkedId();
+            if (position(table) > 0)
+                shown.insert(position(table), checked >= 0 ? wordsOf(table.options[checked]) : QStringLiteral("пусто"));
             any = any || checked >= 0;
-            if (shown.size() < position(table))
-                shown.resize(position(table));
-            shown[position(table) - 1] = checked >= 0 ? wordsOf(table.options[checked]) : QStringLiteral("пусто");
         }
-        shown.removeAll(QString());
-        m_diagram->setAccessibleDescription(any ? QStringLiteral("На корпусе: ") + shown.join(QStringLiteral(", "))
-                                                : QString());
+        m_diagram->setAccessibleDescription(
+            any ? QStringLiteral("На корпусе: ") + QStringList(shown.values()).join(QStringLiteral(", ")) : QString());
     }
 
     const MarkingPage &m_page;
