@@ -6,8 +6,8 @@
 #include "palette.h"
 #include "picture.h"
 
-#include <QPainter>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -282,7 +282,8 @@ QPoint centreOf(const QRect &box)
 void paintSymbol(QPainter &painter, const Choice &choice, QPoint centre)
 {
     const QRect &symbol = choice.symbol;
-    const int left = qBound(Kt26::Brown.left(), centre.x() - symbol.width() / 2, Kt26::Brown.right() + 1 - symbol.width());
+    const int left
+        = qBound(Kt26::Brown.left(), centre.x() - symbol.width() / 2, Kt26::Brown.right() + 1 - symbol.width());
     const QPoint offset = QPoint(left, centre.y() - symbol.height() / 2) - symbol.topLeft();
     for (const Mark &mark : choice.symbols->marks) {
         if (symbol.contains(mark.box))

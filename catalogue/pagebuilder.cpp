@@ -9,8 +9,8 @@
 #include "picturewidget.h"
 #include "slotmenu.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
@@ -252,9 +252,8 @@ private:
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
         }
-        m_copy->setEnabled(std::any_of(m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) {
-            return !slotText(slot).isEmpty();
-        }));
+        m_copy->setEnabled(std::any_of(
+            m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) { return !slotText(slot).isEmpty(); }));
     }
 
     // "На корпусе: голубой, жёлтый, пусто, зелёный", position by position; nothing once all is clear.

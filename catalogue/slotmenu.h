@@ -20,6 +20,6 @@ struct ResultSlot;
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
 
 // Every slot's context menu, built here alone: what selectable text offers (Copy, Select All),
-// then what the page offers for its whole result ("Копировать результат", "Очистить страницу"), then, once the slot shows something, the
-// actions added to the slot itself, which act on what it shows.
+// then what the page offers for its whole result ("Копировать результат", "Очистить страницу"), then, once the slot
+// shows something, the actions added to the slot itself, which act on what it shows.
 void addSlotMenu(QWidget *slot, const QList<QAction *> &pageActions);

@@ -61,6 +61,11 @@ int colourCount(const QImage &image, QRgb colour);
 // last row.
 QList<QPair<int, int>> rowRuns(const QImage &image, QRgb colour, QRect region);
 
+// Opens the widget's context menu with a right click's event and returns the menu shown.
+QMenu *openContextMenu(QWidget *widget);
+// The menu's item of that text; null when it has none.
+QAction *actionTitled(const QMenu *menu, const QString &title);
+
 // What Qt's accessibility interface tells a screen reader of the widget; empty when it has none.
 QString accessibleText(QWidget *widget, QAccessible::Text which);
 

@@ -191,7 +191,8 @@ void tst_Diagrams::dotTakesTheChosenColour()
     for (int y = 0; y < sample.height(); ++y) {
         for (int x = 0; x < sample.width(); ++x) {
             const bool onDot = dot.contains(x, y) && sample.pixel(x, y) == sampleColour;
-            QVERIFY2(shown.pixel(x, y) == (onDot ? chosen : sample.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(shown.pixel(x, y) == (onDot ? chosen : sample.pixel(x, y)),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
 }
@@ -266,7 +267,12 @@ void tst_Diagrams::cellShowsTheChosenSign()
     for (const QPoint p : changed)
         QCOMPARE(shown.pixel(p), Palette::White);
     const QRect printed = boundsOf(changed);
-    QVERIFY2(markBox(Pictures::codeDiagram, cell).contains(printed), qPrintable(QStringLiteral("%1,%2 %3×%4").arg(printed.x()).arg(printed.y()).arg(printed.width()).arg(printed.height())));
+    QVERIFY2(markBox(Pictures::codeDiagram, cell).contains(printed),
+             qPrintable(QStringLiteral("%1,%2 %3×%4")
+                            .arg(printed.x())
+                            .arg(printed.y())
+                            .arg(printed.width())
+                            .arg(printed.height())));
 
     const QString sign = QString::fromUtf8(Catalogue::codePage.groups[group].options[index].caption);
     const bool ownGlyph = Glyphs::signs.find(sign.front().unicode());
@@ -286,9 +292,9 @@ void tst_Diagrams::descriptionSaysWhatIsShown_data()
                                               << QStringLiteral("На корпусе: пусто, пусто, пусто, зелёный");
     QTest::newRow("two dots") << &Catalogue::twoDotPage << QStringList {"RadioButton5", "RadioButton22"}
                               << QStringLiteral("На корпусе: голубой, серый");
-    QTest::newRow("code, all four")
-        << &Catalogue::codePage << QStringList {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
-        << QStringLiteral("На корпусе: треугольник вершиной вверх, Б, X, 5");
+    QTest::newRow("code, all four") << &Catalogue::codePage
+                                    << QStringList {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
+                                    << QStringLiteral("На корпусе: треугольник вершиной вверх, Б, X, 5");
 }
 
 // The diagram's accessible description names what it shows, position by position, as the

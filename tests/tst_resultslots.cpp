@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,30 +42,12 @@ QString selectedText(const QWidget *slot)
     return qobject_cast<const QLabel *>(slot)->selectedText();
 }
 
-// Opens the slot's context menu with a right click's event and returns the menu shown.
-QMenu *openContextMenu(QWidget *slot)
-{
-    const QPoint at = slot->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, slot->mapToGlobal(at));
-    QApplication::sendEvent(slot, &event);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 // A standard item, known by the shortcut Qt shows beside it in whatever language it reads.
 QAction *standardItem(const QMenu *menu, QKeySequence::StandardKey key)
 {
     const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
     for (QAction *action : menu->actions()) {
         if (action->text().endsWith(shortcut))
-            return action;
-    }
-    return nullptr;
-}
-
-QAction *actionTitled(const QMenu *menu, const QString &title)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == title)
             return action;
     }
     return nullptr;

@@ -11,7 +11,6 @@
 #include "testsupport.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,15 +59,6 @@ QWidget *filledSlot(const QWidget *window, const MarkingPage &page)
         auto *widget = window->findChild<QWidget *>(QString::fromUtf8(slot.name));
         if (!slotText(widget).isEmpty())
             return widget;
-    }
-    return nullptr;
-}
-
-QAction *menuItem(const QMenu *menu, const QString &title)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == title)
-            return action;
     }
     return nullptr;
 }
@@ -148,12 +138,9 @@ void tst_StartOver::clearsOnlyThePageInFront()
     case Way::SlotMenu: {
         QWidget *slot = filledSlot(window, *page);
         QVERIFY(slot);
-        const QPoint at = slot->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, slot->mapToGlobal(at));
-        QApplication::sendEvent(slot, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = openContextMenu(slot);
         QVERIFY(menu);
-        QAction *clear = menuItem(menu, QStringLiteral("Очистить страницу"));
+        QAction *clear = actionTitled(menu, QStringLiteral("Очистить страницу"));
         QVERIFY(clear && clear->isEnabled());
         clear->trigger();
         menu->close();
@@ -194,10 +181,7 @@ void tst_StartOver::slotMenuOffersClearingAfterCopying()
     CHILD(option, QRadioButton, sheet, "RadioButton70");
     clickOption(option);
     CHILD(slot, QWidget, sheet, "Label7");
-    const QPoint at = slot->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, slot->mapToGlobal(at));
-    QApplication::sendEvent(slot, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = openContextMenu(slot);
     QVERIFY(menu);
     QStringList items;
     for (const QAction *action : menu->actions())
@@ -224,15 +208,20 @@ void tst_StartOver::showLeavesOnlyTheMarking_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("marking");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("code") << &Catalogue::codePage << "КТ3102Г" << "Marking:RadioButton74+RadioButton86"
+    QTest::newRow("code") << &Catalogue::codePage << "КТ3102Г"
+                          << "Marking:RadioButton74+RadioButton86"
                           << "КТ 3102 Г";
-    QTest::newRow("four dots") << &Catalogue::fourDotPage << "КТ3107Б" << "Marking:RadioButton32+RadioButton34"
+    QTest::newRow("four dots") << &Catalogue::fourDotPage << "КТ3107Б"
+                               << "Marking:RadioButton32+RadioButton34"
                                << "КТ 3107 Б";
-    QTest::newRow("two dots") << &Catalogue::twoDotPage << "КТ339М" << "Marking:RadioButton5+RadioButton22"
+    QTest::newRow("two dots") << &Catalogue::twoDotPage << "КТ339М"
+                              << "Marking:RadioButton5+RadioButton22"
                               << "КТ 339 М(К)";
-    QTest::newRow("non-standard 1") << &Catalogue::nonStandardPage1 << "КТ3117А1" << "Marking:RadioButton121"
+    QTest::newRow("non-standard 1") << &Catalogue::nonStandardPage1 << "КТ3117А1"
+                                    << "Marking:RadioButton121"
                                     << "КТ3117А1";
-    QTest::newRow("non-standard 2") << &Catalogue::nonStandardPage2 << "КТ3102Г" << "Marking:RadioButton154"
+    QTest::newRow("non-standard 2") << &Catalogue::nonStandardPage2 << "КТ3102Г"
+                                    << "Marking:RadioButton154"
                                     << "КТ3102Г";
 }
 

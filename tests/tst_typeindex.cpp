@@ -242,8 +242,7 @@ void tst_TypeIndex::shouldSayWhatTheSearchDid_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("a family not in the catalogue: its neighbours")
-        << "КТ 315" << QStringList {"КТ 3157"} << false
-        << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
+        << "КТ 315" << QStringList {"КТ 3157"} << false << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
     QTest::newRow("a group letter no page has")
         << "КТ3102Я" << QStringList {"КТ 3102"} << true << QStringList {"«Я» при поиске не учтено."};
     QTest::newRow("letters after the group")
