@@ -12,6 +12,7 @@
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -108,6 +109,8 @@ private slots:
     void cleanupTestCase();
     void init();
 
+    void samplesStayAsTheyWere_data();
+    void samplesStayAsTheyWere();
     void dotTakesTheChosenColour_data();
     void dotTakesTheChosenColour();
     void cellShowsTheChosenSymbol_data();
@@ -152,6 +155,34 @@ PictureWidget *tst_Diagrams::diagramOf(const MarkingPage &page)
 QRadioButton *tst_Diagrams::option(const MarkingPage &page, int group, int index)
 {
     return m_windows->form1.findChild<QRadioButton *>(optionName(page.groups[group], index));
+}
+
+void tst_Diagrams::samplesStayAsTheyWere_data()
+{
+    QTest::addColumn<const MarkingPage *>("page");
+    QTest::addColumn<QByteArray>("sum");
+    QTest::newRow("code") << &Catalogue::codePage
+                          << QByteArray("f37e071b874a2d6080bf1e42c99cfe421a50e8b3a3da86e1656a976f032aaab7");
+    QTest::newRow("four dots") << &Catalogue::fourDotPage
+                               << QByteArray("9d3cad43161d52fd722fd40d72e12cd97682c9f897f92c5dcf696983f37ab504");
+    QTest::newRow("two dots") << &Catalogue::twoDotPage
+                              << QByteArray("248e25a8299313e98881ade0621bf332e5c52c671165b26a3825882ac7830466");
+}
+
+// With nothing chosen a diagram is the sample picture the pages have always shown, pixel for
+// pixel: the SHA-256 of its pixels, taken with Qt 6.4, whose rasteriser another Qt may not
+// match in the round marks.
+void tst_Diagrams::samplesStayAsTheyWere()
+{
+    QFETCH(const MarkingPage *, page);
+    QFETCH(QByteArray, sum);
+    if (!QByteArrayView(qVersion()).startsWith("6.4."))
+        QSKIP("the sums were taken with Qt 6.4");
+    PictureWidget *diagram = diagramOf(*page);
+    QVERIFY(diagram);
+    const QImage shown = grabbed(diagram);
+    const QByteArrayView pixels(shown.constBits(), shown.sizeInBytes());
+    QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Sha256).toHex(), sum);
 }
 
 void tst_Diagrams::dotTakesTheChosenColour_data()
