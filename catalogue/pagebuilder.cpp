@@ -269,7 +269,7 @@ private:
             any = any || checked >= 0;
         }
         m_diagram->setAccessibleDescription(
-            any ? QStringLiteral("На корпусе: ") + QStringList(shown.values()).join(QStringLiteral(", ")) : QString());
+            any ? QStringLiteral("На корпусе: ") + shown.values().join(QStringLiteral(", ")) : QString());
     }
 
     const MarkingPage &m_page;
