@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "authornotice.h"
 #include "catalogue.h"
+#include "chart.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
 #include "programinfo.h"
@@ -15,6 +16,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -107,6 +111,10 @@ void TForm1::createMenu()
     findType->setObjectName(QStringLiteral("FindType"));
     findType->setShortcut(Qt::CTRL | Qt::Key_F);
     connect(findType, &QAction::triggered, this, &TForm1::FindTypeClick);
+    QAction *printChart = program->addAction(QStringLiteral("Печать таблицы…"));
+    printChart->setObjectName(QStringLiteral("PrintChart"));
+    printChart->setShortcut(Qt::CTRL | Qt::Key_P);
+    connect(printChart, &QAction::triggered, this, &TForm1::PrintChartClick);
     program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
@@ -151,6 +159,20 @@ void TForm1::N3Click()
 void TForm1::FindTypeClick()
 {
     searchWindow().showInFront();
+}
+
+// Qt's print preview of the chart, on the printer's own paper, from which the person prints it.
+void TForm1::PrintChartClick()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(Chart::pageLayout(m_printer->pageLayout().pageSize()));
+    }
+    auto *preview = new QPrintPreviewDialog(m_printer.get(), this);
+    preview->setObjectName(QStringLiteral("ChartPreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &QPrintPreviewDialog::paintRequested, this, [](QPrinter *printer) { Chart::print(*printer); });
+    preview->open();
 }
 
 SearchWindow &TForm1::searchWindow()

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class SearchWindow;
@@ -30,6 +31,7 @@ public:
     void N2Click();
     void N3Click();
     void FindTypeClick();
+    void PrintChartClick();
 
     // Brings the window to the front on the page and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);
@@ -45,4 +47,5 @@ private:
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
+    std::unique_ptr<QPrinter> m_printer; // the printer and paper last chosen in the print preview
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "picture.h"
+
 namespace Catalogue {
 
 std::span<const MarkingPage *const> pages()
@@ -27,4 +29,11 @@ QPoint optionPosition(const PositionGroup &group, int index)
 QString optionName(const PositionGroup &group, int index)
 {
     return QStringLiteral("RadioButton%1").arg(group.firstButton + index);
+}
+
+QRect symbolRow(const PositionGroup &group, int index)
+{
+    const PlacedPicture &strip = *group.picture;
+    return {
+        0, optionPosition(group, index).y() - strip.geometry.y(), strip.picture->size.width(), group.pitch.height()};
 }
