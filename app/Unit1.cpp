@@ -8,6 +8,7 @@
 #include "chart.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
+#include "printpreview.h"
 #include "programinfo.h"
 #include "searchwindow.h"
 #include "typeindex.h"
@@ -16,9 +17,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QPageLayout>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -164,15 +162,7 @@ void TForm1::FindTypeClick()
 // Qt's print preview of the chart, on the printer's own paper, from which the person prints it.
 void TForm1::PrintChartClick()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageLayout(Chart::pageLayout(m_printer->pageLayout().pageSize()));
-    }
-    auto *preview = new QPrintPreviewDialog(m_printer.get(), this);
-    preview->setObjectName(QStringLiteral("ChartPreview"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(preview, &QPrintPreviewDialog::paintRequested, this, [](QPrinter *printer) { Chart::print(*printer); });
-    preview->open();
+    openPrintPreview(this, &Chart::print);
 }
 
 SearchWindow &TForm1::searchWindow()

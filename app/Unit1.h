@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QPrinter;
 class QPushButton;
 class QTabWidget;
 class SearchWindow;
@@ -47,5 +46,4 @@ private:
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
-    std::unique_ptr<QPrinter> m_printer; // the printer and paper last chosen in the print preview
 };

@@ -33,6 +33,7 @@ constexpr int BlockGap = 24; // between tables side by side, and between lines o
 constexpr int FooterGap = 12;
 constexpr int PictureScale = 2; // diagrams and bodies; the symbols keep the size of their row
 constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
+constexpr QMarginsF MarginsMillimetres {12, 12, 12, 12};
 // Text is measured this many times larger, where the font's advances are as exact as on paper.
 constexpr int MeasureScale = 100;
 
@@ -388,7 +389,7 @@ namespace Chart {
 
 QPageLayout pageLayout(const QPageSize &size)
 {
-    return {size, QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter};
+    return {size, QPageLayout::Portrait, MarginsMillimetres, QPageLayout::Millimeter};
 }
 
 QList<ChartPage> layout(const QPageLayout &page)
@@ -413,6 +414,13 @@ QList<ChartPage> layout(const QPageLayout &page)
 
 bool print(QPagedPaintDevice &device)
 {
+    // the chart's margins at least; a printer may need wider ones, and a person may choose them
+    const QMarginsF chosen = device.pageLayout().margins(QPageLayout::Millimeter);
+    device.setPageMargins({qMax(chosen.left(), MarginsMillimetres.left()),
+                           qMax(chosen.top(), MarginsMillimetres.top()),
+                           qMax(chosen.right(), MarginsMillimetres.right()),
+                           qMax(chosen.bottom(), MarginsMillimetres.bottom())},
+                          QPageLayout::Millimeter);
     const QPageLayout page = device.pageLayout();
     const QList<ChartPage> pages = layout(page);
     QPainter painter;
