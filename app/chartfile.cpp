@@ -30,14 +30,15 @@ int cannotWrite(const QString &path, const QString &reason)
 
 int writeChartFile(const QString &path, int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication app(argc, argv);
-    Fonts::provideSansSerif();
-
-    // written beside the file under another name and renamed over it once complete
+    // written beside the file under another name and renamed over it once complete; opened
+    // first, so that a file that cannot be written is the one thing said
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(path, file.errorString());
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    Fonts::provideSansSerif();
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
