@@ -33,7 +33,7 @@ private slots:
 
     void shouldOpenCentredAtFixedClientSize();
     void shouldStartWithFirstPageAndNothingChosen();
-    void shouldHaveMenuWithOneShortcut();
+    void shouldHaveMenuWithItsShortcuts();
     void shouldGiveExitButtonAltYeruMnemonic();
     void exitKeysShouldEndTheProgram_data();
     void exitKeysShouldEndTheProgram();
@@ -91,8 +91,9 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
     }
 }
 
-// Only "Найти тип…" has a shortcut, Ctrl+F; a separator stands between it and "Выход".
-void tst_MainWindow::shouldHaveMenuWithOneShortcut()
+// "Найти тип…" has the shortcut Ctrl+F and "Печать таблицы…" Ctrl+P, and no other item has one;
+// a separator stands between them and "Выход".
+void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
     CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
     const QList<QAction *> items = bar->actions();
@@ -102,23 +103,26 @@ void tst_MainWindow::shouldHaveMenuWithOneShortcut()
     QCOMPARE(items[0]->menu(), program);
     QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
     const QList<QAction *> commands = program->actions();
-    QCOMPARE(commands.size(), 3);
+    QCOMPARE(commands.size(), 4);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
     QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…"));
     QCOMPARE(commands[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QVERIFY(commands[1]->isSeparator());
-    QCOMPARE(commands[2]->objectName(), QStringLiteral("N6"));
-    QCOMPARE(commands[2]->text(), QStringLiteral("Выход"));
+    QCOMPARE(commands[1]->objectName(), QStringLiteral("PrintChart"));
+    QCOMPARE(commands[1]->text(), QStringLiteral("Печать таблицы…"));
+    QCOMPARE(commands[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(commands[2]->isSeparator());
+    QCOMPARE(commands[3]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(commands[3]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
     QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[2]}) {
+    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[3]}) {
         QVERIFY(!item->menu());
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     }
-    for (QAction *item : {items[1], items[2], commands[2]})
+    for (QAction *item : {items[1], items[2], commands[3]})
         QVERIFY(item->shortcut().isEmpty());
 }
 
