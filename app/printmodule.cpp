@@ -16,9 +16,8 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, Paint
     auto *preview = new QPrintPreviewDialog(parent);
     preview->setObjectName(QStringLiteral("ChartPreview"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *printer) {
-        paint(*printer);
-    });
+    QObject::connect(
+        preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *printer) { paint(*printer); });
     preview->open();
     return preview;
 }

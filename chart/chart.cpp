@@ -56,7 +56,8 @@ QFont chartFont(Kind kind, int scale = 1)
 ChartItem textItem(const QString &words, Kind kind = Kind::Text)
 {
     const qreal width = QFontMetricsF(chartFont(kind, MeasureScale)).horizontalAdvance(words) / MeasureScale;
-    return {.kind = kind, .box = {0, 0, qCeil(width) + 1, kind == Kind::Title ? TitleHeight : RowHeight}, .text = words};
+    return {
+        .kind = kind, .box = {0, 0, qCeil(width) + 1, kind == Kind::Title ? TitleHeight : RowHeight}, .text = words};
 }
 
 ChartItem pictureItem(const Picture &picture, const QRect &part, int scale)

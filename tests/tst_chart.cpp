@@ -39,7 +39,9 @@ QByteArray run(const QString &tool, const QStringList &arguments)
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
+        qWarning("%s %s failed: %s",
+                 qPrintable(tool),
+                 qPrintable(arguments.join(u' ')),
                  process.readAllStandardError().constData());
         return {};
     }
@@ -177,7 +179,8 @@ void tst_Chart::shouldWriteEveryPageOfTheLayout()
     QVERIFY(info.contains(QStringLiteral("(A4)")));
     // the footer counts them too
     for (int p = 0; p < m_pages.size(); ++p)
-        QVERIFY(sectionText(title(m_pages[p])).contains(QStringLiteral("стр. %1 из %2").arg(p + 1).arg(m_pages.size())));
+        QVERIFY(
+            sectionText(title(m_pages[p])).contains(QStringLiteral("стр. %1 из %2").arg(p + 1).arg(m_pages.size())));
 }
 
 QString tst_Chart::sectionText(const QString &heading)
@@ -187,8 +190,14 @@ QString tst_Chart::sectionText(const QString &heading)
         if (!title(m_pages[p]).startsWith(heading))
             continue;
         const QString page = QString::number(p + 1);
-        found += simplified(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), page,
-                                                              QStringLiteral("-l"), page, m_pdf, QStringLiteral("-")}))
+        found += simplified(run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"),
+                                 QStringLiteral("-f"),
+                                 page,
+                                 QStringLiteral("-l"),
+                                 page,
+                                 m_pdf,
+                                 QStringLiteral("-")}))
             + u'\n';
     }
     return found;
@@ -257,7 +266,8 @@ void tst_Chart::shouldSetEveryWordInsideItsBox()
             const QString spelt = xml.readElementText();
             QVERIFY(page >= 0 && page < m_pages.size());
             const auto holds = [&](const ChartItem &item) {
-                return item.text.contains(spelt) && QRectF(item.box).adjusted(-Slack, -Slack, Slack, Slack).contains(word);
+                return item.text.contains(spelt)
+                    && QRectF(item.box).adjusted(-Slack, -Slack, Slack, Slack).contains(word);
             };
             QVERIFY2(std::any_of(m_pages[page].items.cbegin(), m_pages[page].items.cend(), holds),
                      qPrintable(QStringLiteral("page %1: \"%2\" at %3, %4 to %5, %6")
@@ -288,9 +298,17 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
 {
     QFETCH(int, page);
     const QString png = m_dir.filePath(QStringLiteral("page%1").arg(page + 1));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Resolution), QStringLiteral("-f"),
-                                     QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), m_pdf, png});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"),
+         QString::number(Resolution),
+         QStringLiteral("-f"),
+         QString::number(page + 1),
+         QStringLiteral("-l"),
+         QString::number(page + 1),
+         QStringLiteral("-png"),
+         QStringLiteral("-singlefile"),
+         m_pdf,
+         png});
     const QImage rendered(png + QStringLiteral(".png"));
     QVERIFY(!rendered.isNull());
 
@@ -310,7 +328,8 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         const QRect shown(item->from, item->box.size() / item->scale);
         const QImage onScreen = renderPicture(*item->picture).copy(shown);
         const int perPixel = item->scale * DevicePixelsPerUnit;
-        const QImage printed = rendered.copy(QRect(item->box.topLeft() * DevicePixelsPerUnit, item->box.size() * DevicePixelsPerUnit));
+        const QImage printed
+            = rendered.copy(QRect(item->box.topLeft() * DevicePixelsPerUnit, item->box.size() * DevicePixelsPerUnit));
         const QImage enlarged = onScreen.scaled(onScreen.size() * perPixel);
         QSet<QRgb> colours;
         for (int y = 0; y < onScreen.height(); ++y) {
