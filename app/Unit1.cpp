@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -159,10 +160,21 @@ void TForm1::FindTypeClick()
     searchWindow().showInFront();
 }
 
-// Qt's print preview of the chart, on the printer's own paper, from which the person prints it.
+// Qt's print preview of the chart, on the printer's own paper, from which the person prints it;
+// or, where the print module was not installed with the program, why there is none.
 void TForm1::PrintChartClick()
 {
-    openPrintPreview(this, &Chart::print);
+    if (openPrintPreview(this, &Chart::print))
+        return;
+    auto *missing = new QMessageBox(QMessageBox::Warning,
+                                    QStringLiteral("Печать таблицы"),
+                                    QStringLiteral("Печать недоступна: модуль печати morvane_print не найден "
+                                                   "рядом с программой."),
+                                    QMessageBox::Ok,
+                                    this);
+    missing->setObjectName(QStringLiteral("PrintMissing"));
+    missing->setAttribute(Qt::WA_DeleteOnClose);
+    missing->open();
 }
 
 SearchWindow &TForm1::searchWindow()

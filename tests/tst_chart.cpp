@@ -13,12 +13,14 @@
 #include "typeindex.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -122,6 +124,7 @@ private slots:
     void shouldSetEveryWordInsideItsBox();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo_data();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
+    void shouldSaySoWhenThePrintModuleIsMissing();
     void shouldOpenThePrintPreviewFromTheMenu();
 
 private:
@@ -361,6 +364,22 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         const QPoint edge(swatch->box.left() * DevicePixelsPerUnit + 1, centre.y());
         QVERIFY(sameColour(rendered.pixel(edge), qRgb(0, 0, 0)));
     }
+}
+
+// A program copied without its print module says why nothing prints, rather than doing nothing.
+void tst_Chart::shouldSaySoWhenThePrintModuleIsMissing()
+{
+    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/morvane_print.so");
+    const QString away = m_dir.filePath(QStringLiteral("morvane_print.so"));
+    QVERIFY(QFile::rename(module, away));
+    const auto putBack = qScopeGuard([&] { QFile::rename(away, module); });
+    TForm1 window;
+    CHILD(print, QAction, &window, "PrintChart");
+    print->trigger();
+    QMessageBox *missing = nullptr;
+    QTRY_VERIFY((missing = window.findChild<QMessageBox *>(QStringLiteral("PrintMissing"))));
+    QVERIFY(missing->text().contains(QStringLiteral("morvane_print")));
+    QVERIFY(!window.findChild<QPrintPreviewDialog *>());
 }
 
 void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
