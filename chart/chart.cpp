@@ -47,7 +47,7 @@ QFont chartFont(Kind kind, int scale = 1)
     QFont font;
     font.setFamilies(Fonts::sansSerif());
     font.setPixelSize((kind == Kind::Title ? TitleSize : TextSize) * scale);
-    font.setBold(kind != Kind::Text);
+    font.setBold(kind == Kind::Heading || kind == Kind::Title);
     // unhinted, so that the widths measured here hold at any printer resolution
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -292,11 +292,12 @@ public:
         const int y = m_content.bottom() + 1 - RowHeight;
         for (int i = 0; i < m_pages.size(); ++i) {
             QList<ChartItem> &items = m_pages[i].items;
-            ChartItem version = textItem(QStringLiteral("Morvane %1").arg(QLatin1StringView(ProgramInfo::Version)));
+            ChartItem version
+                = textItem(QStringLiteral("Morvane %1").arg(QLatin1StringView(ProgramInfo::Version)), Kind::Footer);
             version.box.moveTopLeft({m_content.left(), y});
-            ChartItem number = textItem(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(m_pages.size()));
+            ChartItem number = textItem(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(m_pages.size()), Kind::Footer);
             number.box.moveTopLeft({m_content.center().x() - number.box.width() / 2, y});
-            ChartItem address = textItem(QString::fromLatin1(ProgramInfo::WebAddress));
+            ChartItem address = textItem(QString::fromLatin1(ProgramInfo::WebAddress), Kind::Footer);
             address.box.moveTopLeft({m_content.right() + 1 - address.box.width(), y});
             items << version << number << address;
         }
@@ -365,6 +366,7 @@ void paintItem(QPainter &painter, const ChartItem &item)
     case Kind::Text:
     case Kind::Heading:
     case Kind::Title:
+    case Kind::Footer:
         painter.setFont(chartFont(item.kind));
         painter.setPen(Qt::black);
         painter.drawText(item.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);

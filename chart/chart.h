@@ -25,10 +25,10 @@ inline constexpr int UnitsPerInch = 96;
 
 // One thing on a chart page, with the box it may fill, in units from the paper's upper-left corner.
 struct ChartItem {
-    enum class Kind : quint8 { Text, Heading, Title, Picture, Swatch };
+    enum class Kind : quint8 { Text, Heading, Title, Footer, Picture, Swatch };
     Kind kind;
     QRect box;
-    QString text = {}; // Text, Heading, Title
+    QString text = {}; // Text, Heading, Title, Footer
     const Picture *picture = nullptr; // Picture: shown from `from` on, `scale` units to its pixel
     QPoint from = {};
     int scale = 1;

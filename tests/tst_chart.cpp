@@ -59,6 +59,27 @@ QString title(const ChartPage &page)
     return {};
 }
 
+// What the pages show of the catalogue, page by page joined: each row's texts, pictures and
+// swatches, without the titles, headings and footers that each page has.
+QStringList contents(const QList<ChartPage> &pages)
+{
+    QStringList shown;
+    for (const ChartPage &page : pages) {
+        for (const ChartItem &item : page.items) {
+            if (item.kind == ChartItem::Kind::Text)
+                shown.append(item.text);
+            else if (item.kind == ChartItem::Kind::Picture)
+                shown.append(QStringLiteral("picture %1 from %2, %3")
+                                 .arg(quintptr(item.picture))
+                                 .arg(item.from.x())
+                                 .arg(item.from.y()));
+            else if (item.kind == ChartItem::Kind::Swatch)
+                shown.append(QColor(item.colour).name());
+        }
+    }
+    return shown;
+}
+
 // Runs of blanks read as one space, wherever pdftotext put them.
 QString simplified(const QByteArray &utf8)
 {
@@ -149,15 +170,19 @@ void tst_Chart::initTestCase()
 
 void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart_data()
 {
-    QTest::addColumn<QPageSize::PageSizeId>("paper");
-    QTest::newRow("A4") << QPageSize::A4;
-    QTest::newRow("Letter") << QPageSize::Letter;
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4);
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter);
+    // where the tables and the grids of bodies go on on further pages
+    QTest::newRow("A4 cut to 150 mm") << QPageSize(QSizeF(210, 150), QPageSize::Millimeter);
 }
 
+// On any paper every item lies inside the margins and off every other, and the chart holds the
+// same rows and pictures as on A4: a page breaks only between them, and repeats only headings.
 void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
 {
-    QFETCH(QPageSize::PageSizeId, paper);
-    const QPageLayout layout = Chart::pageLayout(QPageSize(paper));
+    QFETCH(QPageSize, paper);
+    const QPageLayout layout = Chart::pageLayout(paper);
     const QRect inside = layout.paintRectPixels(Chart::UnitsPerInch);
     const QList<ChartPage> pages = Chart::layout(layout);
     for (int p = 0; p < pages.size(); ++p) {
@@ -173,6 +198,7 @@ void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
             }
         }
     }
+    QCOMPARE(contents(pages), contents(m_pages));
 }
 
 void tst_Chart::shouldWriteEveryPageOfTheLayout()
