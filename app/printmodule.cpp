@@ -3,7 +3,6 @@
 // The module morvane_print: the one place that uses Qt PrintSupport.
 #include "printpreview.h"
 
-#include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 

@@ -7,7 +7,7 @@ class QPagedPaintDevice;
 class QWidget;
 
 // Qt's print preview lives in a module of its own, morvane_print, loaded at the first print:
-// linked into the program, Qt PrintSupport would cost every start 1.5 M instructions of
+// linked into the program, Qt PrintSupport would cost every start 1.75 M instructions of
 // relocations, for a menu item that most starts never use.
 
 // Paints every page on the printer; false when it cannot.
