@@ -10,7 +10,8 @@
 #     cupsprint.sh PRINTCHART MORVANE WORK
 # cups-pdf reads its configuration from /etc/cups alone, so the scheduler runs in a mount
 # namespace of its own where that folder is one in WORK; that, and the backend, which runs only
-# as root, need root. Without it the test is skipped (status 77).
+# as root, need root. Without root, or where no mount namespace may be made, the test is
+# skipped (status 77).
 set -u
 printchart=$1
 app=$2
@@ -18,6 +19,7 @@ work=$3
 
 fail() { echo "FAIL: $*"; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: a private print scheduler with cups-pdf needs root"; exit 77; }
+unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace may be made here"; exit 77; }
 for tool in cupsd lpadmin lpstat unshare pdftotext pdfinfo pdftoppm convert compare identify; do
     command -v "$tool" >/dev/null || fail "$tool is missing: scripts/setup installs it"
 done
