@@ -76,7 +76,7 @@ export CUPS_SERVER=$socket
 running() { lpstat -r 2>/dev/null | grep -q '^scheduler is running'; }
 for _ in $(seq 100); do running && break; sleep 0.1; done
 running || fail "the scheduler did not start: $(cat "$work/log/cupsd.out")"
-lpadmin -p chart -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=gs 2>/dev/null \
+lpadmin -p chart -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null \
     || fail "no PDF queue: $(tail -5 "$work/log/error_log")"
 echo "ok: a private scheduler with the PDF queue \"chart\""
 
