@@ -143,6 +143,7 @@ private slots:
     void shouldHoldEveryTitleAndResultOfItsPage();
     void shouldListEveryTypeOnceInTheIndex();
     void shouldSetEveryWordInsideItsBox();
+    void shouldDrawNoBitmap();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo_data();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
     void shouldSaySoWhenThePrintModuleIsMissing();
@@ -210,6 +211,15 @@ void tst_Chart::shouldWriteEveryPageOfTheLayout()
     for (int p = 0; p < m_pages.size(); ++p)
         QVERIFY(
             sectionText(title(m_pages[p])).contains(QStringLiteral("стр. %1 из %2").arg(p + 1).arg(m_pages.size())));
+}
+
+// Pictures are painted into the PDF as shapes, sharp at any printer resolution: pdfimages
+// lists no image, only its two lines of column titles.
+void tst_Chart::shouldDrawNoBitmap()
+{
+    const QByteArray images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf});
+    QVERIFY(images.startsWith("page"));
+    QCOMPARE(images.count('\n'), 2);
 }
 
 QString tst_Chart::sectionText(const QString &heading)
