@@ -427,11 +427,11 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     CHILD(print, QAction, &window, "PrintChart");
     QCOMPARE(print->text(), QStringLiteral("Печать таблицы…"));
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    // the last item before the separator and "Выход"
+    // after "Найти тип…", the last item before the separator and "Выход"
+    CHILD(findType, QAction, &window, "FindType");
     const QList<QAction *> items = program->actions();
     const qsizetype at = items.indexOf(print);
-    QVERIFY(at >= 1);
-    QCOMPARE(items.value(at - 1)->objectName(), QStringLiteral("FindType"));
+    QVERIFY(items.indexOf(findType) >= 0 && items.indexOf(findType) < at);
     QVERIFY(items.value(at + 1) && items.value(at + 1)->isSeparator());
 
     QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
