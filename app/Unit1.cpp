@@ -5,8 +5,10 @@
 #include "Unit2.h"
 #include "authornotice.h"
 #include "catalogue.h"
+#include "chart.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
+#include "printpreview.h"
 #include "programinfo.h"
 #include "searchwindow.h"
 #include "typeindex.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -111,6 +114,10 @@ void TForm1::createMenu()
     clear->setObjectName(QStringLiteral("ClearPage"));
     clear->setShortcut(Qt::Key_Escape);
     connect(clear, &QAction::triggered, this, &TForm1::ClearPageClick);
+    QAction *printChart = program->addAction(QStringLiteral("Печать таблицы…"));
+    printChart->setObjectName(QStringLiteral("PrintChart"));
+    printChart->setShortcut(Qt::CTRL | Qt::Key_P);
+    connect(printChart, &QAction::triggered, this, &TForm1::PrintChartClick);
     program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
@@ -161,6 +168,23 @@ void TForm1::FindTypeClick()
 void TForm1::ClearPageClick()
 {
     clearPage(m_pages->currentWidget());
+}
+
+// Qt's print preview of the chart, on the printer's own paper, from which the person prints it;
+// or, where the print module was not installed with the program, why there is none.
+void TForm1::PrintChartClick()
+{
+    if (openPrintPreview(this, &Chart::print))
+        return;
+    auto *missing = new QMessageBox(QMessageBox::Warning,
+                                    QStringLiteral("Печать таблицы"),
+                                    QStringLiteral("Печать недоступна: модуль печати morvane_print не найден "
+                                                   "рядом с программой."),
+                                    QMessageBox::Ok,
+                                    this);
+    missing->setObjectName(QStringLiteral("PrintMissing"));
+    missing->setAttribute(Qt::WA_DeleteOnClose);
+    missing->open();
 }
 
 SearchWindow &TForm1::searchWindow()

@@ -31,6 +31,7 @@ public:
     void N3Click();
     void FindTypeClick();
     void ClearPageClick();
+    void PrintChartClick();
 
     // Brings the window to the front on the page, clears it and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);

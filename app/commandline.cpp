@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include "chartfile.h"
 #include "programinfo.h"
 
 #include <QCommandLineParser>
@@ -90,7 +91,12 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption chart(QStringLiteral("chart"),
+                                   QStringLiteral("Write the whole catalogue as a printable chart, a PDF on A4, to "
+                                                  "<file> and exit. Needs no display."),
+                                   QStringLiteral("file"));
     addOptions(parser, help, version);
+    parser.addOption(chart);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -114,6 +120,8 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return 0;
     }
+    if (parser.isSet(chart))
+        return writeChartFile(parser.value(chart), argc, argv);
     if (!canOpenDisplay(parser)) {
         print(stderr, errorPrefix + QString::fromUtf8(NoDisplayMessage) + u'\n');
         return NoDisplayStatus;

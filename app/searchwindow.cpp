@@ -48,14 +48,6 @@ QString lowerFirst(QString words)
     return words;
 }
 
-// The row of the group's picture beside option `index`: the symbol strip stands level with the options.
-QRect stripRow(const PositionGroup &group, int index)
-{
-    const PlacedPicture &strip = *group.picture;
-    return {
-        0, optionPosition(group, index).y() - strip.geometry.y(), strip.picture->size.width(), group.pitch.height()};
-}
-
 // The paint as a flat patch with a black edge, so that white and silver show too.
 QWidget *swatch(const MarkingColour &colour, QWidget *parent)
 {
@@ -84,7 +76,7 @@ QWidget *optionPicture(const OptionRef &ref, QWidget *parent)
         picture = swatch(*option.colour, parent);
         picture->setObjectName(QStringLiteral("Swatch"));
     } else if (ref.group->picture) {
-        const QRect row = stripRow(*ref.group, ref.index);
+        const QRect row = symbolRow(*ref.group, ref.index);
         auto *symbol = new PictureWidget(*ref.group->picture->picture, parent);
         symbol->showFrom(row.topLeft());
         symbol->setFixedSize(row.size());

@@ -4,6 +4,7 @@
 // Run with -median N for the median of N measurements; -callgrind counts instructions.
 #include "aboutpicture.h"
 #include "catalogue.h"
+#include "chart.h"
 #include "picture.h"
 #include "picturepainter.h"
 #include "picturewidget.h"
@@ -12,9 +13,12 @@
 #include "startup.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -75,6 +79,7 @@ private slots:
     void switchPage();
     void openSearchWindow();
     void searchAsTyped();
+    void writeChart();
 };
 
 // Everything start-up builds: the main window with all its pages, and the hidden windows.
@@ -190,6 +195,23 @@ void tst_InProcess::searchAsTyped()
         QVERIFY(paints.repaintedAfter([] {}));
         next = next == u"КТ3107" ? QStringLiteral("КТ3102Г") : QStringLiteral("КТ3107");
     }
+}
+
+// What `morvane --chart` does once Qt runs: the whole chart laid out and written as a PDF on A4,
+// here into memory; prints the PDF's size.
+void tst_InProcess::writeChart()
+{
+    qint64 size = 0;
+    QBENCHMARK
+    {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
+        QVERIFY(Chart::print(writer));
+        size = pdf.size();
+    }
+    qInfo("the chart's PDF: %lld bytes", size);
 }
 
 MORVANE_TEST_MAIN(tst_InProcess)

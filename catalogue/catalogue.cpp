@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "picture.h"
+
 namespace Catalogue {
 
 std::span<const MarkingPage *const> pages()
@@ -33,4 +35,11 @@ int position(const PositionGroup &group)
 {
     const char first = group.title[0];
     return first >= '1' && first <= '9' ? first - '0' : 0;
+}
+
+QRect symbolRow(const PositionGroup &group, int index)
+{
+    const PlacedPicture &strip = *group.picture;
+    return {
+        0, optionPosition(group, index).y() - strip.geometry.y(), strip.picture->size.width(), group.pitch.height()};
 }

@@ -136,6 +136,7 @@ const ResultSlot results[] = {
 namespace Catalogue {
 const MarkingPage codePage {.name = "TabSheet1",
                             .tab = "Кодовая",
+                            .heading = "Кодовая маркировка (корпус КТ-26)",
                             .pictures = diagram,
                             .groups = groups,
                             .panel = "GroupBox12",

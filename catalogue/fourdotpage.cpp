@@ -116,6 +116,7 @@ const ResultSlot results[] = {
 namespace Catalogue {
 const MarkingPage fourDotPage {.name = "TabSheet2",
                                .tab = "Цветовая (4 точки)",
+                               .heading = "Цветовая маркировка, 4 точки (корпус КТ-26)",
                                .pictures = diagram,
                                .groups = groups,
                                .panel = "GroupBox4",

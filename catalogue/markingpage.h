@@ -78,6 +78,7 @@ struct PositionGroup {
 struct MarkingPage {
     const char *name;
     const char *tab;
+    const char *heading; // what the printed chart heads the page's tables with
     std::span<const PlacedPicture> pictures = {}; // on the page itself: the position diagram
     std::span<const PositionGroup> groups = {};
     const char *panel = nullptr; // the result panel "Результат"
@@ -92,3 +93,6 @@ int position(const PositionGroup &group);
 QPoint optionPosition(const PositionGroup &group, int index);
 // The object name of option `index`'s round button, "RadioButton<n>".
 QString optionName(const PositionGroup &group, int index);
+// The row of the group's picture beside option `index`, in the picture's coordinates: the
+// symbol strip stands level with the options, one symbol to a row.
+QRect symbolRow(const PositionGroup &group, int index);

@@ -54,6 +54,7 @@ const ResultSlot results[] = {
 namespace Catalogue {
 const MarkingPage nonStandardPage1 {.name = "TabSheet4",
                                     .tab = "Нестандартная 1",
+                                    .heading = "Нестандартная маркировка 1 (корпус КТ-26)",
                                     .groups = groups,
                                     .panel = "GroupBox13",
                                     .panelGeometry = {192, 280, 81, 41},

@@ -51,6 +51,7 @@ const ResultSlot results[] = {
 namespace Catalogue {
 const MarkingPage nonStandardPage2 {.name = "TabSheet5",
                                     .tab = "Нестандартная 2",
+                                    .heading = "Нестандартная маркировка 2 (корпус КТ-26)",
                                     .groups = groups,
                                     .panel = "GroupBox14",
                                     .panelGeometry = {192, 280, 81, 41},

@@ -74,6 +74,7 @@ const ResultSlot results[] = {
 namespace Catalogue {
 const MarkingPage twoDotPage {.name = "TabSheet3",
                               .tab = "Цветовая (2 точки)",
+                              .heading = "Цветовая маркировка, 2 точки (корпус КТ-26)",
                               .pictures = diagram,
                               .groups = groups,
                               .panel = "GroupBox2",

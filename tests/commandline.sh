@@ -79,12 +79,13 @@ run 124 -- -platform offscreen -style fusion
 run 124 QT_QPA_PLATFORM=offscreen --
 echo "ok: Qt's options and QT_QPA_PLATFORM reach Qt"
 
-# The options of the man page's OPTIONS section, as the help writes them: "-h, --help".
+# The options of the man page's OPTIONS section, as the help writes them: "-h, --help", and
+# "--chart file" for "--chart <file>".
 man_options() {
     sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$manpage" | sed 's/\\f[BIR]//g; s/\\-/-/g'
 }
 run 0 -- --help
-[ "$(man_options)" = "$(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' "$out")" ] \
+[ "$(man_options)" = "$(sed -n 's/[<>]//g; s/^  \(-[^ ]*\( [-a-z][^ ]*\)*\)  .*/\1/p' "$out")" ] \
     || fail "the man page lists $(man_options | tr '\n' ' '); the help lists $(grep '^  -' "$out")"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"

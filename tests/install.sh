@@ -60,6 +60,14 @@ export MANPATH="$prefix/share/man"
 MANPAGER=cat man "$command" 2>/dev/null | grep -q "^ *$command - " || fail "man shows no NAME line for $command"
 echo "ok: man $command shows the installed page"
 
+# The print preview's module, where the installed program looks for it: a path from its own folder.
+elf=$prefix/bin/$command
+module_dir=$(strings -el "$elf" | sed -n 's|^/\(\.\./.*/morvane\)$|\1|p' | head -n 1) # a UTF-16 literal
+[ -n "$module_dir" ] && [ -f "$prefix/bin/$module_dir/morvane_print.so" ] \
+    || fail "no print module where bin/$command looks for it (bin/$module_dir)"
+readelf -d "$prefix/bin/$module_dir/morvane_print.so" | grep -q 'BIND_NOW' || fail "the print module has no -z now"
+echo "ok: the print module lies in ${module_dir#../}, where the program looks for it"
+
 # Hardening: a position-independent program, relocations read-only after start-up, stack guards.
 elf=$prefix/bin/$command
 readelf -h "$elf" | grep -q 'Type: *DYN' || fail "not position-independent"

@@ -85,7 +85,7 @@ setxkbmap -layout us
 start
 xdotool mousemove --window "$win" 30 8 click 1
 poll 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid '' | wc -l) -gt 1 ]" || fail "the menu did not open"
-xdotool mousemove --window "$win" 30 75 click 1 # below "Найти тип…", "Очистить страницу" and the separator
+xdotool mousemove --window "$win" 30 93 click 1 # below "Найти тип…", "Очистить страницу", "Печать таблицы…" and the separator
 expect_exit_0 "Программа › Выход"
 
 start

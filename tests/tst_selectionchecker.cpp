@@ -66,6 +66,7 @@ const ResultSlot results[] = {
 
 const MarkingPage fixturePage {.name = "TabSheet9",
                                .tab = "Проба",
+                               .heading = "Проба",
                                .groups = groups,
                                .panel = "GroupBox4",
                                .panelGeometry = {0, 224, 176, 65},

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QString;
+
+// `morvane --chart FILE.pdf`: writes the printable chart as a PDF on A4, on Qt's offscreen
+// platform, so that it needs no display. The file is replaced whole or not at all. Returns the
+// exit status: 0, or 1 with one line on the standard error when the file cannot be written.
+int writeChartFile(const QString &path, int argc, char **argv);

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+class QPageLayout;
+class QPageSize;
+class QPagedPaintDevice;
+struct Picture;
+
+// The whole catalogue on paper: every page's diagram and tables, then the index from a type to
+// its markings, laid out from the catalogue's own tables for a given paper and margins. It
+// draws on any paged device: a PDF writer or a printer.
+
+// Lengths in the chart are in units of 1/96 inch, in which one picture pixel is a whole
+// number of units, so that a picture's pixels stay square and even at any printer resolution.
+namespace Chart {
+inline constexpr int UnitsPerInch = 96;
+}
+
+// One thing on a chart page, with the box it may fill, in units from the paper's upper-left corner.
+struct ChartItem {
+    enum class Kind : quint8 { Text, Heading, Title, Footer, Picture, Swatch };
+    Kind kind;
+    QRect box;
+    QString text = {}; // Text, Heading, Title, Footer
+    const Picture *picture = nullptr; // Picture: shown from `from` on, `scale` units to its pixel
+    QPoint from = {};
+    int scale = 1;
+    QRgb colour = 0; // Swatch
+};
+
+struct ChartPage {
+    QList<ChartItem> items;
+};
+
+namespace Chart {
+
+// Portrait, with the chart's margins.
+QPageLayout pageLayout(const QPageSize &size);
+
+// The chart's pages for paper of this size and margins; nothing reaches into the margins.
+QList<ChartPage> layout(const QPageLayout &page);
+
+// Lays the chart out for the device's paper and paints every page on it. Returns false when
+// the device cannot be painted on.
+bool print(QPagedPaintDevice &device);
+
+} // namespace Chart

@@ -1,0 +1,451 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printable chart, read back from the PDF it makes: its text against the catalogue's
+// tables, its pictures against the pictures the windows show, and its layout on A4 and Letter;
+// and the menu item that opens its print preview.
+#include "Unit1.h"
+#include "catalogue.h"
+#include "chart.h"
+#include "markingcolours.h"
+#include "picture.h"
+#include "picturepainter.h"
+#include "testsupport.h"
+#include "typeindex.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// pdftoppm renders at this resolution: a picture pixel is a whole square of device pixels.
+constexpr int Resolution = 2 * Chart::UnitsPerInch;
+constexpr int DevicePixelsPerUnit = Resolution / Chart::UnitsPerInch;
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The standard output of a poppler tool, which scripts/setup installs with poppler-utils.
+QByteArray run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s %s failed: %s",
+                 qPrintable(tool),
+                 qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QString title(const ChartPage &page)
+{
+    for (const ChartItem &item : page.items) {
+        if (item.kind == ChartItem::Kind::Title)
+            return item.text;
+    }
+    return {};
+}
+
+// What the pages show of the catalogue, page by page joined: each row's texts, pictures and
+// swatches, without the titles, headings and footers that each page has.
+QStringList contents(const QList<ChartPage> &pages)
+{
+    QStringList shown;
+    for (const ChartPage &page : pages) {
+        for (const ChartItem &item : page.items) {
+            if (item.kind == ChartItem::Kind::Text)
+                shown.append(item.text);
+            else if (item.kind == ChartItem::Kind::Picture)
+                shown.append(QStringLiteral("picture %1 from %2, %3")
+                                 .arg(quintptr(item.picture))
+                                 .arg(item.from.x())
+                                 .arg(item.from.y()));
+            else if (item.kind == ChartItem::Kind::Swatch)
+                shown.append(QColor(item.colour).name());
+        }
+    }
+    return shown;
+}
+
+// Runs of blanks read as one space, wherever pdftotext put them.
+QString simplified(const QByteArray &utf8)
+{
+    return QString::fromUtf8(utf8).simplified();
+}
+
+// A pixel whose eight neighbours have its colour: its device pixels carry no edge.
+bool insideMark(const QImage &picture, QPoint at)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint near = at + QPoint(dx, dy);
+            if (!picture.rect().contains(near) || picture.pixel(near) != picture.pixel(at))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sameColour(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1;
+}
+
+// The smallest rectangle that holds every pixel of the colour; empty when there is none.
+QRect bounds(const QImage &image, QRgb colour)
+{
+    QRect found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (sameColour(image.pixel(x, y), colour))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// Each edge within one device pixel: anti-aliasing may take that much off a rounded mark.
+bool near(const QRect &a, const QRect &b)
+{
+    return qAbs(a.left() - b.left()) <= 1 && qAbs(a.top() - b.top()) <= 1 && qAbs(a.right() - b.right()) <= 1
+        && qAbs(a.bottom() - b.bottom()) <= 1;
+}
+
+QString toString(const QRect &r)
+{
+    return QStringLiteral("%1, %2 %3 × %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class tst_Chart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shouldKeepEveryItemInsideTheMarginsAndApart_data();
+    void shouldKeepEveryItemInsideTheMarginsAndApart();
+    void shouldWriteEveryPageOfTheLayout();
+    void shouldHoldEveryTitleAndResultOfItsPage();
+    void shouldListEveryTypeOnceInTheIndex();
+    void shouldSetEveryWordInsideItsBox();
+    void shouldDrawNoBitmap();
+    void shouldDrawPicturesAndSwatchesAsTheWindowsDo_data();
+    void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
+    void shouldSaySoWhenThePrintModuleIsMissing();
+    void shouldOpenThePrintPreviewFromTheMenu();
+
+private:
+    // The text of the chart pages whose title begins with `heading`.
+    QString sectionText(const QString &heading);
+
+    QTemporaryDir m_dir;
+    QString m_pdf;
+    QList<ChartPage> m_pages; // as laid out on A4, which the PDF is
+};
+
+void tst_Chart::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_pdf = m_dir.filePath(QStringLiteral("chart.pdf"));
+    QPdfWriter writer(m_pdf);
+    writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
+    QVERIFY(Chart::print(writer));
+    m_pages = Chart::layout(writer.pageLayout());
+    QVERIFY(!m_pages.isEmpty());
+}
+
+void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4);
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter);
+    // where the tables and the grids of bodies go on on further pages
+    QTest::newRow("A4 cut to 150 mm") << QPageSize(QSizeF(210, 150), QPageSize::Millimeter);
+}
+
+// On any paper every item lies inside the margins and off every other, and the chart holds the
+// same rows and pictures as on A4: a page breaks only between them, and repeats only headings.
+void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
+{
+    QFETCH(QPageSize, paper);
+    const QPageLayout layout = Chart::pageLayout(paper);
+    const QRect inside = layout.paintRectPixels(Chart::UnitsPerInch);
+    const QList<ChartPage> pages = Chart::layout(layout);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QList<ChartItem> &items = pages[p].items;
+        QVERIFY2(!title(pages[p]).isEmpty(), qPrintable(QStringLiteral("page %1 has no title").arg(p + 1)));
+        for (int i = 0; i < items.size(); ++i) {
+            const QString where = QStringLiteral("page %1, item %2 \"%3\"").arg(p + 1).arg(i).arg(items[i].text);
+            QVERIFY2(!items[i].box.isEmpty(), qPrintable(where));
+            QVERIFY2(inside.contains(items[i].box), qPrintable(where + QStringLiteral(" crosses the margins")));
+            for (int j = i + 1; j < items.size(); ++j) {
+                QVERIFY2(!items[i].box.intersects(items[j].box),
+                         qPrintable(where + QStringLiteral(" overlaps item %1 \"%2\"").arg(j).arg(items[j].text)));
+            }
+        }
+    }
+    QCOMPARE(contents(pages), contents(m_pages));
+}
+
+void tst_Chart::shouldWriteEveryPageOfTheLayout()
+{
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {m_pdf}));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(m_pages.size()))));
+    QVERIFY(info.contains(QStringLiteral("(A4)")));
+    // the footer counts them too
+    for (int p = 0; p < m_pages.size(); ++p)
+        QVERIFY(
+            sectionText(title(m_pages[p])).contains(QStringLiteral("стр. %1 из %2").arg(p + 1).arg(m_pages.size())));
+}
+
+// Pictures are painted into the PDF as shapes, sharp at any printer resolution: pdfimages
+// lists no image, only its two lines of column titles.
+void tst_Chart::shouldDrawNoBitmap()
+{
+    const QByteArray images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf});
+    QVERIFY(images.startsWith("page"));
+    QCOMPARE(images.count('\n'), 2);
+}
+
+QString tst_Chart::sectionText(const QString &heading)
+{
+    QString found;
+    for (int p = 0; p < m_pages.size(); ++p) {
+        if (!title(m_pages[p]).startsWith(heading))
+            continue;
+        const QString page = QString::number(p + 1);
+        found += simplified(run(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"),
+                                 QStringLiteral("-f"),
+                                 page,
+                                 QStringLiteral("-l"),
+                                 page,
+                                 m_pdf,
+                                 QStringLiteral("-")}))
+            + u'\n';
+    }
+    return found;
+}
+
+void tst_Chart::shouldHoldEveryTitleAndResultOfItsPage()
+{
+    for (const MarkingPage *page : Catalogue::pages()) {
+        const QString heading = text(page->heading);
+        const QString words = sectionText(heading);
+        QVERIFY2(words.contains(heading), qPrintable(heading));
+        for (const PositionGroup &group : page->groups) {
+            QVERIFY2(words.contains(text(group.title)), group.title);
+            for (const Option &option : group.options) {
+                QVERIFY2(words.contains(text(option.result)), qPrintable(heading + u' ' + text(option.result)));
+                if (option.colour)
+                    QVERIFY2(words.contains(text(option.colour->name)), option.colour->name);
+            }
+        }
+    }
+}
+
+void tst_Chart::shouldListEveryTypeOnceInTheIndex()
+{
+    const QString index = sectionText(QStringLiteral("Указатель по типам"));
+    QVERIFY(!index.isEmpty());
+    // every option that gives a type, counted from the page tables themselves
+    QSet<QString> families;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        for (const PositionGroup &group : page->groups) {
+            if (&page->results[group.slot] != TypeIndex::typeSlot(*page))
+                continue;
+            for (const Option &option : group.options) {
+                const Designation type = designation(text(option.result));
+                families.insert(type.letters + u' ' + type.digits);
+            }
+        }
+    }
+    QCOMPARE(families.size(), TypeIndex::types().size());
+    for (const QString &family : std::as_const(families)) {
+        const QRegularExpression alone(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(family)));
+        QCOMPARE(index.count(alone), 1);
+    }
+    QCOMPARE(index.count(QRegularExpression(QStringLiteral("(^|\\s)К[ТП] \\d+(\\s|$)"))), families.size());
+}
+
+// pdftotext's box of every word lies inside the box of the text item the layout gave it: the
+// text is measured as the PDF sets it, and so keeps to the margins and off its neighbours.
+void tst_Chart::shouldSetEveryWordInsideItsBox()
+{
+    const QByteArray boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_pdf, QStringLiteral("-")});
+    QXmlStreamReader xml(boxes);
+    int page = -1;
+    int words = 0;
+    constexpr qreal UnitsPerPoint = qreal(Chart::UnitsPerInch) / 72;
+    constexpr qreal Slack = 0.5; // units; pdftotext rounds its boxes
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QRectF word(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()) * UnitsPerPoint,
+                              QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()) * UnitsPerPoint);
+            const QString spelt = xml.readElementText();
+            QVERIFY(page >= 0 && page < m_pages.size());
+            const auto holds = [&](const ChartItem &item) {
+                return item.text.contains(spelt)
+                    && QRectF(item.box).adjusted(-Slack, -Slack, Slack, Slack).contains(word);
+            };
+            QVERIFY2(std::any_of(m_pages[page].items.cbegin(), m_pages[page].items.cend(), holds),
+                     qPrintable(QStringLiteral("page %1: \"%2\" at %3, %4 to %5, %6")
+                                    .arg(page + 1)
+                                    .arg(spelt)
+                                    .arg(word.left())
+                                    .arg(word.top())
+                                    .arg(word.right())
+                                    .arg(word.bottom())));
+            ++words;
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(words > 300);
+}
+
+void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo_data()
+{
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < m_pages.size(); ++p)
+        QTest::addRow("%s", qPrintable(title(m_pages[p]))) << p;
+}
+
+// The first and last picture and the first swatch of the page. A picture's every colour covers
+// the same region as on the screen, and each pixel inside a mark, sampled at its centre where
+// no anti-aliased edge reaches, has the colour it has there.
+void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
+{
+    QFETCH(int, page);
+    const QString png = m_dir.filePath(QStringLiteral("page%1").arg(page + 1));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"),
+         QString::number(Resolution),
+         QStringLiteral("-f"),
+         QString::number(page + 1),
+         QStringLiteral("-l"),
+         QString::number(page + 1),
+         QStringLiteral("-png"),
+         QStringLiteral("-singlefile"),
+         m_pdf,
+         png});
+    const QImage rendered(png + QStringLiteral(".png"));
+    QVERIFY(!rendered.isNull());
+
+    QList<const ChartItem *> pictures;
+    const ChartItem *swatch = nullptr;
+    for (const ChartItem &item : m_pages[page].items) {
+        if (item.kind == ChartItem::Kind::Picture)
+            pictures.append(&item);
+        else if (item.kind == ChartItem::Kind::Swatch && !swatch)
+            swatch = &item;
+    }
+    if (page + 1 < m_pages.size())
+        QVERIFY(!pictures.isEmpty());
+    for (const ChartItem *item : {pictures.value(0), pictures.value(pictures.size() - 1)}) {
+        if (!item)
+            continue;
+        const QRect shown(item->from, item->box.size() / item->scale);
+        const QImage onScreen = renderPicture(*item->picture).copy(shown);
+        const int perPixel = item->scale * DevicePixelsPerUnit;
+        const QImage printed
+            = rendered.copy(QRect(item->box.topLeft() * DevicePixelsPerUnit, item->box.size() * DevicePixelsPerUnit));
+        const QImage enlarged = onScreen.scaled(onScreen.size() * perPixel);
+        QSet<QRgb> colours;
+        for (int y = 0; y < onScreen.height(); ++y) {
+            for (int x = 0; x < onScreen.width(); ++x) {
+                const QRgb expected = onScreen.pixel(x, y);
+                if (!colours.contains(expected)) {
+                    colours.insert(expected);
+                    const QRect want = bounds(enlarged, expected);
+                    const QRect got = bounds(printed, expected);
+                    QVERIFY2(near(got, want),
+                             qPrintable(QStringLiteral("%1 covers %2, not %3")
+                                            .arg(QColor(expected).name(), toString(got), toString(want))));
+                }
+                if (!insideMark(onScreen, {x, y}))
+                    continue;
+                const QPoint centre = QPoint(x, y) * perPixel + QPoint(perPixel, perPixel) / 2;
+                QVERIFY2(sameColour(printed.pixel(centre), expected),
+                         qPrintable(QStringLiteral("picture pixel %1, %2: %3, not %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(printed.pixel(centre)).name(), QColor(expected).name())));
+            }
+        }
+        QVERIFY(colours.size() >= 2); // the background and at least one mark
+    }
+    if (swatch) {
+        const QPoint centre = swatch->box.center() * DevicePixelsPerUnit;
+        QVERIFY(sameColour(rendered.pixel(centre), swatch->colour));
+        const QPoint edge(swatch->box.left() * DevicePixelsPerUnit + 1, centre.y());
+        QVERIFY(sameColour(rendered.pixel(edge), qRgb(0, 0, 0)));
+    }
+}
+
+// A program copied without its print module says why nothing prints, rather than doing nothing.
+void tst_Chart::shouldSaySoWhenThePrintModuleIsMissing()
+{
+    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/morvane_print.so");
+    const QString away = m_dir.filePath(QStringLiteral("morvane_print.so"));
+    QVERIFY(QFile::rename(module, away));
+    const auto putBack = qScopeGuard([&] { QFile::rename(away, module); });
+    TForm1 window;
+    CHILD(print, QAction, &window, "PrintChart");
+    print->trigger();
+    QMessageBox *missing = nullptr;
+    QTRY_VERIFY((missing = window.findChild<QMessageBox *>(QStringLiteral("PrintMissing"))));
+    QVERIFY(missing->text().contains(QStringLiteral("morvane_print")));
+    QVERIFY(!window.findChild<QPrintPreviewDialog *>());
+}
+
+void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
+{
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CHILD(program, QMenu, &window, "Program1");
+    CHILD(print, QAction, &window, "PrintChart");
+    QCOMPARE(print->text(), QStringLiteral("Печать таблицы…"));
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    // after "Найти тип…", the last item before the separator and "Выход"
+    CHILD(findType, QAction, &window, "FindType");
+    const QList<QAction *> items = program->actions();
+    const qsizetype at = items.indexOf(print);
+    QVERIFY(items.indexOf(findType) >= 0 && items.indexOf(findType) < at);
+    QVERIFY(items.value(at + 1) && items.value(at + 1)->isSeparator());
+
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QPrintPreviewDialog *preview = nullptr;
+    QTRY_VERIFY((preview = window.findChild<QPrintPreviewDialog *>(QStringLiteral("ChartPreview"))));
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    CHILD(pages, QPrintPreviewWidget, preview, "");
+    QTRY_VERIFY(pages->pageCount() > 0);
+    QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
+    if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
+        QCOMPARE(pages->pageCount(), m_pages.size());
+    preview->close();
+    QTRY_VERIFY(!window.findChild<QPrintPreviewDialog *>());
+}
+
+MORVANE_TEST_MAIN(tst_Chart)
+#include "tst_chart.moc"
