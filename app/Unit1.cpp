@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
+#include "placement.h"
 #include "programinfo.h"
 #include "searchwindow.h"
 #include "typeindex.h"
@@ -16,9 +17,8 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 
 namespace {
@@ -62,10 +62,27 @@ TForm1::TForm1(QWidget *parent)
     createExitKeys(exit);
     createMenu();
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    fitOnScreen();
 }
 
 TForm1::~TForm1() = default;
+
+// Centred where the screen has room. Where its available area is smaller than the window, the
+// client scrolls inside a window that fits the area, from its top-left corner, so that every
+// page, option and the exit button can be reached.
+void TForm1::fitOnScreen()
+{
+    const QRect area = clientArea(*this);
+    if (width() > area.width() || height() > area.height()) {
+        auto *scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("ClientScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidget(takeCentralWidget());
+        setCentralWidget(scroller);
+        setFixedSize(size().boundedTo(area.size()));
+    }
+    placeCentred(*this);
+}
 
 // Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,
 // round at the ends, wherever the focus is in the window; the page control alone answers only
@@ -135,6 +152,7 @@ void TForm1::N6Click()
 void TForm1::setAboutWindow(TForm2 *aboutWindow)
 {
     m_aboutWindow = aboutWindow;
+    placeCentred(*aboutWindow);
 }
 
 void TForm1::N2Click()

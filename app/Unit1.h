@@ -13,7 +13,8 @@ class TForm2;
 struct MarkingPage;
 
 // The main window: the frame "Маркировка" with the page control of the marking pages,
-// the exit button and the menu bar. Fixed size, centred on the screen.
+// the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
+// for it, its client scrolls.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private:
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();
+    void fitOnScreen();
     void offerSearchFromTypeSlot(QWidget *slot);
 
     QTabWidget *m_pages = nullptr;

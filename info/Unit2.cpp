@@ -9,9 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 
@@ -80,8 +78,6 @@ TForm2::TForm2(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
     // Escape does what "Ok" does, wherever the focus is in the window
     new QShortcut(Qt::Key_Escape, this, this, &TForm2::Button1Click);
-
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 void TForm2::setVisible(bool visible)

@@ -9,7 +9,8 @@ class QPlainTextEdit;
 // The About window "О прграмме": the About picture, a short description of the program and
 // the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards,
 // so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
-// the program running: closing the main window ends the program while it is shown.
+// the program running: closing the main window ends the program while it is shown. Whoever
+// shows it places it on the screen.
 class TForm2 : public QWidget
 {
     Q_OBJECT
