@@ -197,6 +197,20 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     bringToFront(*this);
 }
 
+QRect TForm1::resultArea() const
+{
+    QRect area;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        area |= page->panelGeometry;
+        for (const ResultSlot &slot : page->results) {
+            if (slot.onPage)
+                area |= slot.geometry;
+        }
+    }
+    // every page lies where the one in front does
+    return {m_pages->currentWidget()->mapToGlobal(area.topLeft()), area.size()};
+}
+
 // A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.
 void TForm1::offerSearchFromTypeSlot(QWidget *slot)
 {

@@ -34,6 +34,9 @@ public:
 
     // Brings the window to the front on the page and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);
+    // Where the pages show their results, on the screen: the result panels and the slots laid
+    // over them.
+    QRect resultArea() const;
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();
 
