@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -103,10 +104,17 @@ void TForm2::createMemo()
 
 void TForm2::showInFront()
 {
-    // Wayland does not tell a program that its title bar minimised it, and a window minimised
-    // there comes back only when it is shown anew
-    if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
+    if (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed()) {
+        // Shown, not minimised and yet out of sight: rolled up by its title bar, as xfwm4 offers,
+        // or on another desktop. The window manager keeps that state on the native window through
+        // hiding and showing; a new native window comes back whole, here.
         hide();
+        windowHandle()->destroy();
+    } else if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
+        // Wayland does not tell a program that its title bar minimised it, and a window minimised
+        // there comes back only when it is shown anew
+        hide();
+    }
     showNormal();
     raise();
     activateWindow();

@@ -18,8 +18,8 @@ class TForm2 : public QWidget
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Shows the window non-modal, normal and active, in front, also when it was minimised; when it
-    // is shown already it only comes to the front.
+    // Shows the window non-modal, normal and active, in front, also when it was minimised or
+    // rolled up; when it is shown already it only comes to the front.
     void showInFront();
 
     void Button1Click();
