@@ -21,7 +21,7 @@ std::string inLocaleCodeSet(const QString &text)
     std::setlocale(LC_CTYPE, "");
     QByteArray utf8 = text.toUtf8();
     const iconv_t converter = iconv_open(nl_langinfo(CODESET), "UTF-8");
-    if (converter == iconv_t(-1))
+    if (converter == iconv_t(-1)) // NOLINT(performance-no-int-to-ptr): iconv_open says so on failure
         return utf8.toStdString();
     std::string converted(utf8.size() * 4, '\0');
     char *in = utf8.data();

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary on screens of other sizes, with a window manager. Where the window is larger
-# than the screen, as on 480 × 360 or at scale 2 on 1024 × 768, its title bar starts on the
-# screen and "Выход", reached by scrolling, ends the program with status 0. On 1280 × 1024 the
+# than the screen, as on 480 × 360 or at scale 2 on 1024 × 768, its title bar and the About
+# window's start on the screen, and "Выход", reached by scrolling, ends the program with status 0. On 1280 × 1024 the
 # search window lies wholly on the screen, clear of the main window's result panels.
 #     screensizes.sh PROGRAM
 set -u
@@ -57,6 +57,14 @@ for screen in "480 360 1" "320 240 1" "1024 768 2"; do
         [ "$1" -ge 0 ] && [ "$2" -ge 0 ] || fail "on $screen_w × $screen_h at $scale ×, the frame starts at $1, $2"
         [ "$3" -le "$screen_w" ] && [ "$4" -le "$screen_h" ] \
             || fail "on $screen_w × $screen_h at $scale ×, the frame ends at $3, $4"
+        xdotool windowactivate --sync "$win" mousemove --window "$win" $((100 * scale)) $((8 * scale)) click 1
+        poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
+        about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
+        poll 5 sh -c "xprop -id $about _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the About window"
+        set -- $(frame_of "$about")
+        [ "$1" -ge 0 ] && [ "$2" -ge 0 ] || fail "on $screen_w × $screen_h at $scale ×, the About window starts at $1, $2"
+        xdotool windowactivate --sync "$about" key Escape
+        poll 5 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "Escape did not hide the About window"
         # the wheel over the vertical scroll bar, at the right edge, to the client's foot; there the
         # button's middle is 5 + 12 pixels above the client's foot, itself on the horizontal scroll
         # bar, 16 pixels high
