@@ -159,12 +159,14 @@ private:
     QByteArray giveBackStderr()
     {
         QByteArray said;
-        if (!m_said || m_stderr == -1)
+        if (m_stderr != -1) {
+            std::fflush(stderr);
+            dup2(m_stderr, STDERR_FILENO);
+            close(m_stderr);
+            m_stderr = -1;
+        }
+        if (!m_said)
             return said;
-        std::fflush(stderr);
-        dup2(m_stderr, STDERR_FILENO);
-        close(m_stderr);
-        m_stderr = -1;
         std::rewind(m_said);
         char buffer[4096];
         while (const size_t read = std::fread(buffer, 1, sizeof buffer, m_said))
