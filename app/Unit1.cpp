@@ -8,6 +8,7 @@
 #include "chart.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
+#include "placement.h"
 #include "printpreview.h"
 #include "programinfo.h"
 #include "searchwindow.h"
@@ -19,9 +20,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 
 namespace {
@@ -65,10 +65,27 @@ TForm1::TForm1(QWidget *parent)
     createExitKeys(exit);
     createMenu();
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    fitOnScreen();
 }
 
 TForm1::~TForm1() = default;
+
+// Centred where the screen has room. Where its available area is smaller than the window, the
+// client scrolls inside a window that fits the area, from its top-left corner, so that every
+// page, option and the exit button can be reached.
+void TForm1::fitOnScreen()
+{
+    const QRect area = clientArea(*this);
+    if (width() > area.width() || height() > area.height()) {
+        auto *scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("ClientScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidget(takeCentralWidget());
+        setCentralWidget(scroller);
+        setFixedSize(size().boundedTo(area.size()));
+    }
+    placeCentred(*this);
+}
 
 // Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,
 // round at the ends, wherever the focus is in the window; the page control alone answers only
@@ -146,6 +163,7 @@ void TForm1::N6Click()
 void TForm1::setAboutWindow(TForm2 *aboutWindow)
 {
     m_aboutWindow = aboutWindow;
+    placeCentred(*aboutWindow);
 }
 
 void TForm1::N2Click()
@@ -213,6 +231,20 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     if (first)
         first->setFocus();
     bringToFront(*this);
+}
+
+QRect TForm1::resultArea() const
+{
+    QRect area;
+    for (const MarkingPage *page : Catalogue::pages()) {
+        area |= page->panelGeometry;
+        for (const ResultSlot &slot : page->results) {
+            if (slot.onPage)
+                area |= slot.geometry;
+        }
+    }
+    // every page lies where the one in front does
+    return {m_pages->currentWidget()->mapToGlobal(area.topLeft()), area.size()};
 }
 
 // A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.

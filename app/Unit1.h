@@ -13,7 +13,8 @@ class TForm2;
 struct MarkingPage;
 
 // The main window: the frame "Маркировка" with the page control of the marking pages,
-// the exit button and the menu bar. Fixed size, centred on the screen.
+// the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
+// for it, its client scrolls.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 
     // Brings the window to the front on the page, clears it and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);
+    // Where the pages show their results, on the screen: the result panels and the slots laid
+    // over them.
+    QRect resultArea() const;
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();
 
@@ -42,6 +46,7 @@ private:
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();
+    void fitOnScreen();
     void offerSearchFromTypeSlot(QWidget *slot);
 
     QTabWidget *m_pages = nullptr;

@@ -221,6 +221,10 @@ public:
             return 12;
         if (metric == PM_RadioButtonLabelSpacing)
             return 4;
+        // Qt scales the indicator with the font's dots per inch; the ring is 12 × 12 at any, and
+        // its caption stands after it as at 96
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return RadioSize;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -311,6 +315,9 @@ void applyClassicLook(QApplication &app)
 {
     // the menu bar belongs to the window, never to a desktop's global menu
     app.setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The windows are Russian and placed by pixels: mirrored by -reverse or a right-to-left
+    // locale, the menu and the tabs would turn round and the pages would not
+    app.setLayoutDirection(Qt::LeftToRight);
     app.setStyle(new ClassicStyle);
     app.setPalette(classicPalette());
     Fonts::provideSansSerif();

@@ -4,19 +4,25 @@
 
 #include "chartfile.h"
 #include "programinfo.h"
+#include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // The options QGuiApplication and QApplication document for every Qt program. The parser only
-// lets them through; the application object acts on them and takes them off.
+// lets them through; the application object acts on them and takes them off. Qt reads a value
+// after a space, with one dash or two; only a few also after "=" ("-style=fusion"), and the
+// parser, which takes "=" everywhere, refuses it for the others.
 struct QtOption {
     const char *name;
     const char *valueName;
+    bool valueAfterEquals = false;
 };
 constexpr QtOption qtOptions[] = {
     {"platform", "name"},
@@ -30,22 +36,71 @@ constexpr QtOption qtOptions[] = {
     {"session", "session"},
     {"display", "display"},
     {"geometry", "geometry"},
-    {"style", "style"},
-    {"stylesheet", "stylesheet"},
+    {"style", "style", true},
+    {"stylesheet", "stylesheet", true},
     {"widgetcount", nullptr},
-    {"qmljsdebugger", "port"},
+    {"qmljsdebugger", "port", true},
 };
 
 constexpr int NoDisplayStatus = 1;
+constexpr int WriteErrorStatus = 1;
 constexpr int UsageStatus = 2;
 
-// In the program's language and in English, for whoever reads the terminal.
-constexpr char NoDisplayMessage[] = "для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не "
-                                    "заданы; needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set";
-
-void print(std::FILE *stream, const QString &text)
+QString withCommand(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    return QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ") + text + u'\n';
+}
+
+// An argument's control characters as \xHH, so that an escape sequence typed by mistake reaches
+// the terminal as text and does not act on it.
+QString escapedControls(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            escaped += QString::asprintf("\\x%02X", c.unicode());
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// The error and, as GNU programs do, where to read more; the help itself would bury the error.
+int usageError(const QString &error)
+{
+    print(stderr,
+          withCommand(escapedControls(error))
+              + QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1StringView(ProgramInfo::Command)));
+    return UsageStatus;
+}
+
+// What went to stdout, or why it could not: a full disk, a closed descriptor.
+int finishOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    print(stderr, withCommand(QStringLiteral("write error: ") + QString::fromLocal8Bit(std::strerror(errno))));
+    return WriteErrorStatus;
+}
+
+// A Qt option written "-name=value" or "--name=value" where Qt reads only "-name value": Qt would
+// pass over it and start as if it had not been given.
+QString valueAfterEqualsError(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1StringView("--"))
+            break;
+        const QStringView option = QStringView(argument).mid(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(u'=');
+        for (const QtOption &qt : qtOptions) {
+            if (argument.startsWith(u'-') && equals > 0 && qt.valueName && !qt.valueAfterEquals
+                && option.first(equals) == QLatin1StringView(qt.name)) {
+                return QStringLiteral("Option '%1' takes its value after a space: '-%1 %2'.")
+                    .arg(option.first(equals), option.sliced(equals + 1));
+            }
+        }
+    }
+    return {};
 }
 
 // The program's own options, and Qt's, which the help leaves out.
@@ -101,29 +156,27 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    const bool understood = parser.parse(arguments);
-    const QString errorPrefix = QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ");
-    if (!understood || !parser.positionalArguments().isEmpty()) {
-        const QString error = understood
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
-            : parser.errorText();
-        print(stderr, errorPrefix + error + u'\n' + helpText(parser, argc, argv));
-        return UsageStatus;
-    }
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (const QString error = valueAfterEqualsError(arguments); !error.isEmpty())
+        return usageError(error);
     if (parser.isSet(help)) {
         print(stdout, helpText(parser, argc, argv));
-        return 0;
+        return finishOutput();
     }
     if (parser.isSet(version)) {
         print(stdout,
               QStringLiteral("%1 %2\n").arg(QLatin1StringView(ProgramInfo::Command),
                                             QLatin1StringView(ProgramInfo::Version)));
-        return 0;
+        return finishOutput();
     }
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argc, argv);
     if (!canOpenDisplay(parser)) {
-        print(stderr, errorPrefix + QString::fromUtf8(NoDisplayMessage) + u'\n');
+        printProblem("для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
+                     "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set");
         return NoDisplayStatus;
     }
     return std::nullopt;

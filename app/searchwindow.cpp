@@ -8,6 +8,7 @@
 #include "normalstate.h"
 #include "picture.h"
 #include "picturewidget.h"
+#include "placement.h"
 #include "typeindex.h"
 
 #include <QBoxLayout>
@@ -243,16 +244,22 @@ QLabel *note(const QString &words, QWidget *parent)
     return label;
 }
 
-// Beside the main window where the screen has room, so that both stay in sight.
-QPoint besideOf(const QWidget &mainWindow, QSize size)
+// Beside the main window where the screen has room, so that both stay in sight; where it has
+// none, right of the result panels, which "Показать" fills; and on the screen's available area
+// in any case, cut to its size.
+QRect besideOf(const TForm1 &mainWindow, const QWidget &window, QSize size)
 {
-    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QRect area = clientArea(window);
+    const QRect available = window.screen()->availableGeometry();
+    const int frameLeft = area.left() - available.left();
+    const int frameRight = available.right() - area.right();
     const QRect main = mainWindow.frameGeometry();
-    int x = main.right() + 1;
-    if (x + size.width() > screen.right() + 1)
-        x = main.left() - size.width() >= screen.left() ? main.left() - size.width()
-                                                        : screen.right() + 1 - size.width();
-    return {x, qBound(screen.top(), main.top(), screen.bottom() + 1 - size.height())};
+    QRect beside({main.right() + 1 + frameLeft, mainWindow.geometry().top()}, size.boundedTo(area.size()));
+    if (beside.right() > area.right())
+        beside.moveRight(main.left() - 1 - frameRight);
+    if (beside.left() < area.left())
+        beside.moveLeft(mainWindow.resultArea().right() + 1 + frameLeft);
+    return keptOn(beside, area);
 }
 
 } // namespace
@@ -301,8 +308,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     connect(m_types, &QListWidget::itemActivated, this, [this] { focusNextChild(); });
 
     findTyped();
-    resize(StartSize);
-    move(besideOf(mainWindow, StartSize));
+    setGeometry(besideOf(mainWindow, *this, StartSize));
 }
 
 void SearchWindow::showInFront()

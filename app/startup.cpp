@@ -7,27 +7,15 @@
 #include "commandline.h"
 #include "programinfo.h"
 #include "qtrussian.h"
+#include "session.h"
+#include "terminal.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 
 namespace {
 
-// Where a Wayland desktop also offers X through XWayland and the user chose no platform, the
-// windows go to X: there the window manager centres them, as they ask, and draws their title bar
-// from their hints. Natively the compositor places them where it likes and Qt draws a title bar
-// with every button; they work there too, with QT_QPA_PLATFORM=wayland or -platform wayland.
-void preferXWayland(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY")
-        || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-}
+constexpr int NoSessionStatus = 1;
 
 // What the main window's first frame does not need, done once that frame is on the screen: the
 // program's icon, which the window manager needs only for a mapped window and whose five sizes
@@ -67,15 +55,17 @@ private:
 
 int runMorvane(int &argc, char **argv)
 {
+    takeClosedStandardDescriptors();
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;
-    preferXWayland(argc, argv);
-    QApplication app(argc, argv);
-    applyClassicLook(app);
+    const std::unique_ptr<QApplication> app = openSession(argc, argv);
+    if (!app)
+        return NoSessionStatus;
+    applyClassicLook(*app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
-    app.setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));
+    app->setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));
     ProgramWindows windows;
     windows.form1.show();
     new AfterFirstFrame(&windows.form1);
-    return app.exec();
+    return app->exec();
 }

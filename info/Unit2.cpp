@@ -9,9 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -80,8 +79,6 @@ TForm2::TForm2(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
     // Escape does what "Ok" does, wherever the focus is in the window
     new QShortcut(Qt::Key_Escape, this, this, &TForm2::Button1Click);
-
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 void TForm2::setVisible(bool visible)
@@ -107,10 +104,17 @@ void TForm2::createMemo()
 
 void TForm2::showInFront()
 {
-    // Wayland does not tell a program that its title bar minimised it, and a window minimised
-    // there comes back only when it is shown anew
-    if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
+    if (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed()) {
+        // Shown, not minimised and yet out of sight: rolled up by its title bar, as xfwm4 offers,
+        // or on another desktop. The window manager keeps that state on the native window through
+        // hiding and showing; a new native window comes back whole, here.
         hide();
+        windowHandle()->destroy();
+    } else if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
+        // Wayland does not tell a program that its title bar minimised it, and a window minimised
+        // there comes back only when it is shown anew
+        hide();
+    }
     showNormal();
     raise();
     activateWindow();

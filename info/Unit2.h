@@ -9,7 +9,8 @@ class QPlainTextEdit;
 // The About window "О прграмме": the About picture, a short description of the program and
 // the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards,
 // so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
-// the program running: closing the main window ends the program while it is shown.
+// the program running: closing the main window ends the program while it is shown. Whoever
+// shows it places it on the screen.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -17,8 +18,8 @@ class TForm2 : public QWidget
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Shows the window non-modal, normal and active, in front, also when it was minimised; when it
-    // is shown already it only comes to the front.
+    // Shows the window non-modal, normal and active, in front, also when it was minimised or
+    // rolled up; when it is shown already it only comes to the front.
     void showInFront();
 
     void Button1Click();

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a user types it, with no display unless a case names a platform: the help
 # and the version print and end with status 0; what the program does not know ends with 2 and
-# the usage; without a display it says so in one line and ends with 1, not with an abort; Qt's
+# where to read the help; without a display it says so in one line and ends with 1, not with an abort; Qt's
 # own options still reach Qt. The man page lists the options the help lists, and man reads it
 # without a warning.
 #     commandline.sh PROGRAM VERSION MANPAGE
@@ -57,7 +57,8 @@ while IFS='|' read -r arguments error; do
     # shellcheck disable=SC2086 # the arguments split into words
     run 2 -- $arguments
     [ "$(head -n 1 "$err")" = "morvane: $error" ] || fail "morvane $arguments: $(head -n 1 "$err")"
-    sed -n 2p "$err" | grep -q '^Usage: ' || fail "morvane $arguments gives no usage"
+    [ "$(sed -n 2p "$err")" = "Try 'morvane --help' for more information." ] || fail "morvane $arguments: $(cat "$err")"
+    [ "$(wc -l <"$err")" -eq 2 ] || fail "morvane $arguments printed: $(cat "$err")"
     expect_silent "$out" "morvane $arguments on stdout"
 done <<'EOF'
 --frob|Unknown option 'frob'.
@@ -65,9 +66,9 @@ done <<'EOF'
 marking.png|Unexpected argument 'marking.png'.
 -platform|Missing value after '-platform'.
 EOF
-echo "ok: unknown options and arguments end with status 2 and the usage"
+echo "ok: unknown options and arguments end with status 2 and where to read the help"
 
-run 1 --
+run 1 LC_ALL=C.UTF-8 --
 [ "$(wc -l <"$err")" -eq 1 ] || fail "without a display it printed: $(cat "$err")"
 grep -q 'нужен графический сеанс.*needs a graphical session' "$err" || fail "without a display: $(cat "$err")"
 expect_silent "$out" "without a display, stdout"

@@ -102,6 +102,7 @@ private slots:
     void shouldDrawRoundButtonsCrispAtEveryScale_data();
     void shouldDrawRoundButtonsCrispAtEveryScale();
     void shouldMarkFocusRoundABareRoundButton();
+    void shouldSetRingsWholeBeforeTheirCaptions();
     void shouldDrawEtchedFramesAsQtStrokesThem_data();
     void shouldDrawEtchedFramesAsQtStrokesThem();
     void shouldDrawTitledFramesAsQtDoes_data();
@@ -191,6 +192,28 @@ void tst_ClassicLook::shouldDrawRoundButtonsCrispAtEveryScale()
     QCOMPARE(ink, QRect(0, 0, side, side));
     if (ratio == int(ratio))
         QCOMPARE(scaled, plain.scaled(side, side).convertToFormat(scaled.format()));
+}
+
+// A round button with its caption, as Qt places the two: the ring whole, in its 12 × 12 pixels,
+// and a clear column before the caption, at whatever dots per inch the fonts are set for (ctest
+// runs this suite at 72 as well as at 96).
+void tst_ClassicLook::shouldSetRingsWholeBeforeTheirCaptions()
+{
+    QRadioButton button(QStringLiteral("Б"));
+    button.resize(button.sizeHint());
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect indicator = button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+    QCOMPARE(indicator.size(), QSize(Indicator, Indicator));
+    QCOMPARE(image.copy(indicator), roundButton(button, QStyle::State(QStyle::State_Off)));
+
+    const QRect contents = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    QVERIFY2(contents.left() > indicator.right() + 1,
+             qPrintable(QStringLiteral("the caption starts at %1").arg(contents.left())));
+    const QRect gap(indicator.right() + 1, 0, contents.left() - indicator.right() - 1, image.height());
+    QCOMPARE(colourCount(image, Face, gap), gap.width() * gap.height());
+    QVERIFY(colourCount(image, Face, contents) < contents.width() * contents.height());
 }
 
 // A round button without a caption, as beside the symbol strip, shows where the focus is by a mark

@@ -39,6 +39,7 @@ private slots:
     void exitKeysShouldEndTheProgram();
     void controlKeysShouldTurnPagesWhereverTheFocusIs_data();
     void controlKeysShouldTurnPagesWhereverTheFocusIs();
+    void shouldRunLeftToRight();
     void shouldShowAllTabsWithoutScrolling();
     void shouldFitEveryCaption();
     void shouldFitEveryPageInItsClientArea();
@@ -135,6 +136,19 @@ void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()
     QCOMPARE(exit->text(), QStringLiteral("В&ыход"));
     QCOMPARE(exit->geometry(), QRect(224, 400, 75, 25));
     QCOMPARE(QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key(u'Ы')));
+}
+
+// Whatever -reverse or the locale asks (ctest runs this suite with -reverse as well): the menu
+// and the tabs read from the left, as the pages placed by pixels do.
+void tst_MainWindow::shouldRunLeftToRight()
+{
+    QVERIFY(m_windows->form1.isLeftToRight());
+    CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
+    const QList<QAction *> items = bar->actions();
+    QVERIFY(bar->actionGeometry(items[0]).left() < bar->actionGeometry(items[1]).left());
+    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    QCOMPARE(pages->tabBar()->tabRect(0).left(), 0);
+    QVERIFY(pages->tabBar()->tabRect(0).left() < pages->tabBar()->tabRect(1).left());
 }
 
 void tst_MainWindow::exitKeysShouldEndTheProgram_data()

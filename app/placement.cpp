@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "placement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+// Before a window is first shown nobody knows its frame. Another window of the program that
+// shows has one from the same window manager; before any has, room for a title bar and a
+// border as window managers draw them.
+QMargins expectedFrame(const QWidget &window)
+{
+    constexpr QMargins Allowance {4, 32, 4, 4};
+    for (const QWidget *shown : {&window, static_cast<const QWidget *>(QApplication::activeWindow())}) {
+        if (shown && shown->isVisible() && shown->frameGeometry() != shown->geometry()) {
+            const QRect frame = shown->frameGeometry();
+            const QRect client = shown->geometry();
+            return {client.left() - frame.left(),
+                    client.top() - frame.top(),
+                    frame.right() - client.right(),
+                    frame.bottom() - client.bottom()};
+        }
+    }
+    return Allowance;
+}
+
+} // namespace
+
+QRect clientArea(const QWidget &window)
+{
+    return window.screen()->availableGeometry() - expectedFrame(window);
+}
+
+QRect keptOn(const QRect &client, const QRect &area)
+{
+    QRect kept = client;
+    kept.moveLeft(qMax(area.left(), qMin(client.left(), area.right() + 1 - client.width())));
+    kept.moveTop(qMax(area.top(), qMin(client.top(), area.bottom() + 1 - client.height())));
+    return kept;
+}
+
+void placeCentred(QWidget &window)
+{
+    const QRect centred
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry());
+    window.setGeometry(keptOn(centred, clientArea(window)));
+}

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Where a top-level window's client area may lie so that its frame stays on the available
+// area of the window's screen: that area less the frame the window manager puts round it.
+QRect clientArea(const QWidget &window);
+
+// The client rectangle moved as little as it takes for its top-left corner, and as much of the
+// rest as fits, to lie on the area: on a small screen the title bar and the menu stay in reach.
+QRect keptOn(const QRect &client, const QRect &area);
+
+// Centred on the screen, as the windows ask, where that leaves the frame on the available area,
+// and else as near to it as fits, the top-left corner always on the area.
+void placeCentred(QWidget &window);

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+// Opens /dev/null, for reading only, on each of the descriptors 0, 1 and 2 that is closed. A
+// later connection or file would otherwise take the number, and whatever the program or Qt writes
+// to stdout or stderr would go into it; read-only, writes there fail as on a closed descriptor.
+void takeClosedStandardDescriptors();
+
+// The text in the locale's code set.
+void print(std::FILE *stream, const QString &text);
+
+// One line on stderr for whoever reads the terminal: "morvane: ", the words in the program's
+// language and in English, and the details, if any, after a colon. Where the locale's code set
+// cannot show Cyrillic, the English words alone.
+void printProblem(const char *russian, const char *english, const QString &details = {});
