@@ -5,24 +5,20 @@
 #include "chart.h"
 #include "fonts.h"
 #include "programinfo.h"
+#include "terminal.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int WriteErrorStatus = 1;
 
-// In the program's language and in English, for whoever reads the terminal.
 int cannotWrite(const QString &path, const QString &reason)
 {
-    const QString line = QStringLiteral("%1: не удалось записать %2; cannot write %2: %3\n")
-                             .arg(QLatin1StringView(ProgramInfo::Command), path, reason);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    printProblem("не удалось записать таблицу", "cannot write the chart", path + QStringLiteral(": ") + reason);
     return WriteErrorStatus;
 }
 

@@ -49,7 +49,7 @@ echo "ok: a file already there is replaced whole"
 while IFS='|' read -r file reason; do
     chart 1 --chart "$file"
     [ "$(wc -l <"$err")" -eq 1 ] || fail "--chart $file printed: $(cat "$err")"
-    grep -q "^morvane: не удалось записать $file; cannot write $file: $reason\$" "$err" \
+    grep -q "^morvane: не удалось записать таблицу; cannot write the chart: $file: $reason\$" "$err" \
         || fail "--chart $file: $(cat "$err")"
 done <<EOF
 $scratch/missing/chart.pdf|No such file or directory
