@@ -83,9 +83,15 @@ expect_exit_0 "Alt and the key of Ы on the Latin layout"
 setxkbmap -layout us
 
 start
+# "Выход" is the last item of the menu that opens: a click just above its lower edge, wherever
+# the style puts the items above it
+visible() { xdotool search --onlyvisible --pid "$pid" '' | sort; }
+visible >"$XDG_RUNTIME_DIR/before-menu"
+menu_shown() { menu=$(visible | comm -13 "$XDG_RUNTIME_DIR/before-menu" - | head -n 1); [ -n "$menu" ]; }
 xdotool mousemove --window "$win" 30 8 click 1
-poll 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid '' | wc -l) -gt 1 ]" || fail "the menu did not open"
-xdotool mousemove --window "$win" 30 93 click 1 # below "Найти тип…", "Очистить страницу", "Печать таблицы…" and the separator
+poll 5 menu_shown || fail "the menu did not open"
+menu_height=$(xdotool getwindowgeometry --shell "$menu" | sed -n 's/^HEIGHT=//p')
+xdotool mousemove --window "$menu" 30 $((menu_height - 10)) click 1
 expect_exit_0 "Программа › Выход"
 
 start
