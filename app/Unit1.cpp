@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "announcement.h"
 #include "authornotice.h"
 #include "catalogue.h"
 #include "normalstate.h"
@@ -177,6 +178,8 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     if (first)
         first->setFocus();
     bringToFront(*this);
+    // where the person is now, and what the page found there
+    announceIn(this, QString::fromUtf8(page.tab) + QStringLiteral(": ") + pageResult(page, sheet));
 }
 
 // A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.

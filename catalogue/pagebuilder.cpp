@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagebuilder.h"
 
+#include "accessibleinterfaces.h"
 #include "accessibletexts.h"
+#include "announcement.h"
 #include "markingcolours.h"
 #include "markingpage.h"
 #include "optionbutton.h"
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -40,12 +43,28 @@ void addPicture(const PlacedPicture &placed, QWidget *parent)
     addPicture(*placed.picture, text(placed.name), placed.geometry, parent);
 }
 
+// A result slot of the edit look. Qt selects a line edit's text when Tab reaches it and drops
+// the selection when the focus leaves, and a screen reader tells of both each time; here the
+// focus comes as for a click, and the text is selected only by the person.
+class ResultEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QFocusEvent asClicked(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&asClicked);
+    }
+};
+
 QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
 {
     QWidget *parent = slot.onPage ? page : panel;
     QWidget *widget = nullptr;
     if (slot.look == SlotLook::Edit) {
-        auto *edit = new QLineEdit(parent);
+        auto *edit = new ResultEdit(parent);
         edit->setReadOnly(true);
         edit->setFrame(false);
         QPalette palette = edit->palette();
@@ -59,8 +78,8 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
-        // a label's text is its name for screen readers, so what it shows is its description
-        accessibleTexts.give(label, nullptr, slot.accessibleName);
+        showAsTextField(label);
+        accessibleTexts.give(label, slot.accessibleName);
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -112,24 +131,27 @@ void describe(QRadioButton *button, const Option &option, AccessibleTexts &acces
     }
 }
 
-QWidget *addFrame(const PositionGroup &group, QWidget *page)
+QGroupBox *addFrame(const PositionGroup &group, QWidget *page)
 {
     if (!group.frame)
-        return page;
+        return nullptr;
     auto *frame = new QGroupBox(text(group.title), page);
     frame->setObjectName(text(group.frame));
     frame->setGeometry(group.frameGeometry);
     if (group.picture)
         addPicture(*group.picture, frame);
-    return group.optionsOnPage ? page : frame;
+    return frame;
 }
 
 // The options of one group, which exclude one another and nothing else. They share their parent,
 // but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
 // laid on a page would take in the options of the frames on it too. Each option's id in the
-// group is its place in the group's table.
-QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
+// group is its place in the group's table. Options laid on the page over their frame are in the
+// frame for screen readers, as they are to the eye.
+QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTexts &accessibleTexts)
 {
+    QGroupBox *frame = addFrame(group, page);
+    QWidget *parent = frame && !group.optionsOnPage ? frame : page;
     auto *exclusive = new QButtonGroup(parent);
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
@@ -144,6 +166,8 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, Accessible
         button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
         describe(button, option, accessibleTexts);
+        if (frame && group.optionsOnPage)
+            placeInGroup(button, frame);
         exclusive->addButton(button, i);
     }
     return exclusive;
@@ -153,6 +177,7 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, Accessible
 
 QWidget *buildPage(const MarkingPage &page)
 {
+    installAccessibleInterfaces();
     auto *sheet = new QWidget;
     sheet->setObjectName(text(page.name));
     auto *accessibleTexts = new AccessibleTexts(sheet);
@@ -161,7 +186,7 @@ QWidget *buildPage(const MarkingPage &page)
 
     QList<QButtonGroup *> buttonGroups;
     for (const PositionGroup &group : page.groups)
-        buttonGroups.append(addOptions(group, addFrame(group, sheet), *accessibleTexts));
+        buttonGroups.append(addOptions(group, sheet, *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -181,12 +206,18 @@ QWidget *buildPage(const MarkingPage &page)
     for (int g = 0; g < int(page.groups.size()); ++g) {
         const PositionGroup &group = page.groups[g];
         QWidget *slot = slotWidgets[group.slot];
+        const char *slotName = page.results[group.slot].accessibleName;
+        QButtonGroup *options = buttonGroups[g];
         QObject::connect(
-            buttonGroups[g], &QButtonGroup::idToggled, slot, [slot, &group, copyResult](int option, bool checked) {
-                if (checked) {
-                    showResult(slot, text(group.options[option].result));
-                    copyResult->setEnabled(true);
-                }
+            options, &QButtonGroup::idToggled, slot, [slot, slotName, options, &group, copyResult](int option, bool checked) {
+                if (!checked)
+                    return;
+                const QString result = text(group.options[option].result);
+                showResult(slot, result);
+                copyResult->setEnabled(true);
+                // the person who chose hears the answer; a choice made for them is told by whoever made it
+                if (options->button(option)->hasFocus())
+                    announce(text(slotName) + QStringLiteral(": ") + result);
             });
     }
     return sheet;
@@ -199,4 +230,12 @@ QString slotText(const QWidget *slot)
     if (auto *label = qobject_cast<const QLabel *>(slot))
         return label->text();
     return {};
+}
+
+QString pageResult(const MarkingPage &page, const QWidget *sheet)
+{
+    QList<QWidget *> slotWidgets;
+    for (const ResultSlot &slot : page.results)
+        slotWidgets.append(sheet->findChild<QWidget *>(text(slot.name)));
+    return resultLine(page.results, slotWidgets);
 }
