@@ -155,7 +155,8 @@ def orca(env, home):
 
 @contextlib.contextmanager
 def program(path, env, reader, title):
-    """The program, started and given the keyboard; Orca has read its window."""
+    """The program, started and given the keyboard; Orca has read its window's title, and what
+    it says of the window from there on is heard()."""
     app = subprocess.Popen([path], env=env)
     try:
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(app.pid), "--name", f"^{title}$"]
