@@ -3,6 +3,7 @@
 #include "accessibleinterfaces.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr char TextFieldKey[] = "morvaneTextField";
 constexpr char GroupKey[] = "morvaneGroup";
+constexpr char HolderKey[] = "morvaneHolder";
 
 bool isSpace(const QString &text, int at)
 {
@@ -270,8 +272,63 @@ private:
     QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
 };
 
+// The widgets that screen readers find inside `parent`: its own, less the options placed in a
+// frame drawn behind them, and, in such a frame, those options.
+QList<QWidget *> accessibleChildren(const QWidget *parent)
+{
+    QList<QWidget *> children;
+    for (QObject *child : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !widget->property(GroupKey).isValid())
+            children.append(widget);
+    }
+    if (parent->property(GroupKey).isValid() || !parent->parentWidget())
+        return children;
+    for (QObject *sibling : parent->parentWidget()->children()) {
+        if (sibling->property(GroupKey).value<QWidget *>() == parent)
+            children.append(static_cast<QWidget *>(sibling));
+    }
+    return children;
+}
+
+// A page whose frames hold options that lie on the page, or such a frame: its children as
+// accessibleChildren() finds them.
+class HolderAccessible : public QAccessibleWidget
+{
+public:
+    HolderAccessible(QWidget *holder, QAccessible::Role role)
+        : QAccessibleWidget(holder, role)
+    { }
+
+    int childCount() const override { return int(accessibleChildren(widget()).size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = accessibleChildren(widget());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(accessibleChildren(widget()).indexOf(child->object())) : -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *frame = qobject_cast<QGroupBox *>(widget()))
+                return frame->title();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
+    if (object->property(HolderKey).toBool()) {
+        auto *holder = static_cast<QWidget *>(object);
+        return new HolderAccessible(holder, qobject_cast<QGroupBox *>(holder) ? QAccessible::Grouping : QAccessible::Client);
+    }
     if (className == QLatin1String("QLineEdit")
         || (className == QLatin1String("QLabel") && object->property(TextFieldKey).toBool()))
         return new TextFieldAccessible(static_cast<QWidget *>(object));
@@ -299,4 +356,12 @@ void showAsTextField(QLabel *label)
 void placeInGroup(QRadioButton *option, QWidget *group)
 {
     option->setProperty(GroupKey, QVariant::fromValue(group));
+    // Qt may have made the frame's and the page's interfaces already, as it names the frame
+    for (QWidget *holder : {group, option->parentWidget()}) {
+        if (!holder->property(HolderKey).toBool()) {
+            holder->setProperty(HolderKey, true);
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(holder)));
+        }
+    }
 }

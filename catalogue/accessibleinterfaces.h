@@ -19,5 +19,6 @@ void installAccessibleInterfaces();
 // accessible name and holding the label's text, as the result fields of the edit look do.
 void showAsTextField(QLabel *label);
 
-// Screen readers find the option inside `group`, the frame drawn behind it, as a person sees it.
+// Screen readers find the option inside `group`, the frame drawn behind it, as a person sees it,
+// and not on the page it lies on. Call before the page shows.
 void placeInGroup(QRadioButton *option, QWidget *group);

@@ -19,7 +19,8 @@ from accessibility import Failure, check, main_title  # noqa: E402
 from screenreader import missing_tools, not_said, orca, program, said_once, session  # noqa: E402
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
-# and what the second option, reached with Down, puts into which slot; then the slots in Tab
+# and what the second option, reached with Down (with Right in a group without a title, whose
+# options stand in rows), puts into which slot; then the slots in Tab
 # order with the values they then hold.
 PAGES = [
     ("Кодовая",
@@ -44,13 +45,27 @@ def spoken_whole(reader, value):
     check(value in pieces or value + "." in pieces, f"{value!r} was not said whole: {pieces}")
 
 
-def walk_page(reader, tab, groups, slots):
-    for title, slot, result in groups:
+def enter_first_group(reader):
+    """Tabs into the first group: the window comes up with the focus on the page tabs or on
+    nothing, and Orca does not always say which before the first key."""
+    for _ in range(3):
         reader.key("Tab")
-        said = reader.hear(*([title] if title else []), "радио-кнопка")
+        said = reader.hear("радио-кнопка", "список вкладок", heard=any)
+        if "радио-кнопка" in said:
+            return said
+    raise Failure("Tab does not reach the first group")
+
+
+def walk_page(reader, tab, groups, slots, entered=None):
+    for title, slot, result in groups:
+        said = entered
+        entered = None
+        if not said:
+            reader.key("Tab")
+            said = reader.hear(*([title] if title else []), "радио-кнопка")
         if title:
             said_once(said, title)
-        reader.key("Down")
+        reader.key("Down" if title else "Right")
         said = reader.hear(f"{slot}: {result}")
         if title:
             not_said(said, title)
@@ -67,13 +82,13 @@ def walk_page(reader, tab, groups, slots):
 
 
 def walk_pages(reader):
-    # the window comes up with the focus on its page tabs
-    reader.hear(PAGES[0][0])
+    entered = enter_first_group(reader)
     for i, (tab, groups, slots) in enumerate(PAGES):
         if i:
             reader.key("Right")
             reader.hear(tab)
-        walk_page(reader, tab, groups, slots)
+        walk_page(reader, tab, groups, slots, entered)
+        entered = None
 
 
 def walk_search(reader):
@@ -113,10 +128,12 @@ def main():
     try:
         with session() as (env, home):
             with orca(env, home) as reader:
-                with program(path, env, reader, title):
-                    walk_pages(reader)
-                    walk_search(reader)
-                print("\nWhat Orca said:\n" + "\n".join(reader.transcript()))
+                try:
+                    with program(path, env, reader, title):
+                        walk_pages(reader)
+                        walk_search(reader)
+                finally:
+                    print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
     except Failure as failure:
         print("FAIL:", failure)
         return 1

@@ -13,7 +13,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Failure, check, start_xvfb  # noqa: E402
@@ -63,14 +65,14 @@ class Orca:
         self.mark = len(self.lines())
         subprocess.run(["xdotool", "type", "--delay", "150", text], env=self.env, check=True)
 
-    def hear(self, *expected):
-        """Waits until everything expected has been said since the last keys, and Orca has gone
-        quiet; returns all it said since those keys, in one line."""
+    def hear(self, *expected, heard=all):
+        """Waits until everything expected has been said since the last keys (or any of it, with
+        heard=any), and Orca has gone quiet; returns all it said since those keys, in one line."""
         deadline = time.monotonic() + TIMEOUT
         said = ""
         while time.monotonic() < deadline:
             said = " ".join(self.spoken(self.mark))
-            if all(e in said for e in expected):
+            if heard(e in said for e in expected):
                 break
             time.sleep(0.05)
         else:
@@ -78,7 +80,7 @@ class Orca:
         self.settle()
         return " ".join(self.spoken(self.mark))
 
-    def settle(self):
+    def settle(self, quiet=QUIET):
         """Waits until Orca's debug file stops growing for a moment."""
         deadline = time.monotonic() + TIMEOUT
         size, since = -1, time.monotonic()
@@ -86,12 +88,22 @@ class Orca:
             now = os.path.getsize(self.log)
             if now != size:
                 size, since = now, time.monotonic()
-            elif time.monotonic() - since >= QUIET:
+            elif time.monotonic() - since >= quiet:
                 return
             time.sleep(0.05)
 
     def transcript(self):
         return self.spoken()
+
+
+def stop(process):
+    """Ends a process started here, and kills it if it does not end at once."""
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def said_once(said, words):
@@ -128,29 +140,52 @@ def session():
             yield env, home
         finally:
             for helper in reversed(helpers):
-                helper.terminate()
-                helper.wait()
+                stop(helper)
             xvfb.terminate()
             xvfb.wait()
 
 
+def copy_as_written(terminal, log):
+    """Copies what Orca writes to its debug terminal into the log, line by line as it comes."""
+    with open(log, "ab", buffering=0) as copy:
+        while True:
+            try:
+                chunk = os.read(terminal, 65536)
+            except OSError:  # Orca has gone
+                return
+            if not chunk:
+                return
+            copy.write(chunk)
+
+
 @contextlib.contextmanager
 def orca(env, home):
-    """Orca started and ready: it has said that the screen reader is on."""
+    """Orca started and ready: it has said that the screen reader is on. Python writes a debug
+    file in blocks of 8 KiB, long after the events in it, but a terminal line by line: so Orca
+    writes to a terminal of its own, copied into the log as it comes."""
     log = os.path.join(home, "orca.log")
-    screen_reader = subprocess.Popen(["orca", "--debug-file", log, "--user-prefs", os.path.join(home, "orca")],
+    open(log, "wb").close()
+    terminal, debug_file = os.openpty()
+    tty.setraw(debug_file)
+    screen_reader = subprocess.Popen(["orca", "--debug-file", os.ttyname(debug_file),
+                                      "--user-prefs", os.path.join(home, "orca")],
                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # held open here too: a terminal that no one holds open reads as ended
+    copier = threading.Thread(target=copy_as_written, args=(terminal, log), daemon=True)
+    copier.start()
     try:
         deadline = time.monotonic() + TIMEOUT
         reader = Orca(log, env)
-        while not (os.path.exists(log) and reader.spoken()):
+        while not reader.spoken():
             check(time.monotonic() < deadline and screen_reader.poll() is None, "Orca did not start")
             time.sleep(0.05)
         reader.settle()
         yield reader
     finally:
-        screen_reader.terminate()
-        screen_reader.wait()
+        stop(screen_reader)
+        os.close(debug_file)
+        copier.join(timeout=5)
+        os.close(terminal)
 
 
 @contextlib.contextmanager
@@ -167,7 +202,7 @@ def program(path, env, reader, title):
         reader.mark = len(reader.lines())
         subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, check=True)
         reader.hear(title)
+        reader.settle(quiet=1.5)  # what Orca says of the window as it comes up comes a little later
         yield app
     finally:
-        app.terminate()
-        app.wait()
+        stop(app)
