@@ -36,13 +36,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString upperFirst(QString words)
-{
-    if (!words.isEmpty())
-        words.front() = words.front().toUpper();
-    return words;
-}
-
 QString lowerFirst(QString words)
 {
     if (!words.isEmpty())
@@ -118,7 +111,7 @@ QString spokenOption(const OptionRef &ref, bool isGroup)
     if (option.description)
         return QStringLiteral("символ — ") + lowerFirst(text(option.description));
     return lowerFirst(text(ref.page->results[ref.group->slot].accessibleName)) + QStringLiteral(" — ")
-         + text(option.caption);
+        + text(option.caption);
 }
 
 // What the page answers for the marking: the type, and the group letter as its suffix.
@@ -259,8 +252,8 @@ protected:
     {
         if (hasFocus())
             QListWidget::currentChanged(current, previous);
-        else
-            QAbstractItemView::currentChanged(current, previous);
+        else // past QListView's, which is what tells of the focus
+            QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     }
 };
 

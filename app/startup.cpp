@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "programinfo.h"
 #include "qtrussian.h"
+#include "screenreaderstatus.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,6 +72,7 @@ int runMorvane(int &argc, char **argv)
         return *status;
     preferXWayland(argc, argv);
     QApplication app(argc, argv);
+    new ScreenReaderStatus(&app);
     applyClassicLook(app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app.setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));

@@ -115,9 +115,8 @@ public:
         if (!valid(offset))
             return answer(invalid(), startOffset, endOffset);
         const int end = partAt(fieldText(), offset, boundary).second;
-        return answer(end < length ? partAt(fieldText(), end, boundary) : std::pair {length, length},
-                      startOffset,
-                      endOffset);
+        return answer(
+            end < length ? partAt(fieldText(), end, boundary) : std::pair {length, length}, startOffset, endOffset);
     }
 
     // One run of no particular attributes over the whole text.
@@ -327,7 +326,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (object->property(HolderKey).toBool()) {
         auto *holder = static_cast<QWidget *>(object);
-        return new HolderAccessible(holder, qobject_cast<QGroupBox *>(holder) ? QAccessible::Grouping : QAccessible::Client);
+        return new HolderAccessible(holder,
+                                    qobject_cast<QGroupBox *>(holder) ? QAccessible::Grouping : QAccessible::Client);
     }
     if (className == QLatin1String("QLineEdit")
         || (className == QLatin1String("QLabel") && object->property(TextFieldKey).toBool()))

@@ -13,10 +13,10 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -208,17 +208,19 @@ QWidget *buildPage(const MarkingPage &page)
         QWidget *slot = slotWidgets[group.slot];
         const char *slotName = page.results[group.slot].accessibleName;
         QButtonGroup *options = buttonGroups[g];
-        QObject::connect(
-            options, &QButtonGroup::idToggled, slot, [slot, slotName, options, &group, copyResult](int option, bool checked) {
-                if (!checked)
-                    return;
-                const QString result = text(group.options[option].result);
-                showResult(slot, result);
-                copyResult->setEnabled(true);
-                // the person who chose hears the answer; a choice made for them is told by whoever made it
-                if (options->button(option)->hasFocus())
-                    announce(text(slotName) + QStringLiteral(": ") + result);
-            });
+        QObject::connect(options,
+                         &QButtonGroup::idToggled,
+                         slot,
+                         [slot, slotName, options, &group, copyResult](int option, bool checked) {
+                             if (!checked)
+                                 return;
+                             const QString result = text(group.options[option].result);
+                             showResult(slot, result);
+                             copyResult->setEnabled(true);
+                             // the person who chose hears the answer; a choice made for them is told by whoever made it
+                             if (options->button(option)->hasFocus())
+                                 announce(text(slotName) + QStringLiteral(": ") + result);
+                         });
     }
     return sheet;
 }

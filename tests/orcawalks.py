@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Failure, check, main_title  # noqa: E402
-from screenreader import missing_tools, not_said, orca, program, said_once, session  # noqa: E402
+from screenreader import give_keyboard, missing_tools, not_said, orca, program, said_once, session  # noqa: E402
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
 # and what the second option, reached with Down (with Right in a group without a title, whose
@@ -129,11 +129,19 @@ def main():
         with session() as (env, home):
             with orca(env, home) as reader:
                 try:
-                    with program(path, env, reader, title):
+                    with program(path, env, title) as window:
+                        give_keyboard(reader, window, title)
                         walk_pages(reader)
                         walk_search(reader)
                 finally:
                     print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
+        # Started from the desktop's menu before the screen reader, with accessibility off
+        with session() as (env, home):
+            with program(path, env, title) as window:
+                with orca(env, home) as reader:
+                    give_keyboard(reader, window, title)
+                    enter_first_group(reader)
+                    print("ok: Orca started after the program finds it and reads it")
     except Failure as failure:
         print("FAIL:", failure)
         return 1

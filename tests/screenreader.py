@@ -189,9 +189,8 @@ def orca(env, home):
 
 
 @contextlib.contextmanager
-def program(path, env, reader, title):
-    """The program, started and given the keyboard; Orca has read its window's title, and what
-    it says of the window from there on is heard()."""
+def program(path, env, title):
+    """The program, started and showing its window; yields the window."""
     app = subprocess.Popen([path], env=env)
     try:
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(app.pid), "--name", f"^{title}$"]
@@ -199,10 +198,15 @@ def program(path, env, reader, title):
         while not (window := subprocess.run(search, env=env, capture_output=True, text=True).stdout.split()):
             check(time.monotonic() < deadline, "the program's window did not show")
             time.sleep(0.05)
-        reader.mark = len(reader.lines())
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, check=True)
-        reader.hear(title)
-        reader.settle(quiet=1.5)  # what Orca says of the window as it comes up comes a little later
-        yield app
+        yield window[0]
     finally:
         stop(app)
+
+
+def give_keyboard(reader, window, title):
+    """Gives the window the keyboard; Orca has read its title, and what it says of the window
+    from there on is heard()."""
+    reader.mark = len(reader.lines())
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=reader.env, check=True)
+    reader.hear(title)
+    reader.settle(quiet=1.5)  # what Orca says of the window as it comes up comes a little later
