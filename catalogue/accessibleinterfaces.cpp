@@ -334,6 +334,10 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
         return new TextFieldAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("QRadioButton"))
         return new OptionAccessible(static_cast<QRadioButton *>(object));
+    // the page control's stack of pages, which Orca would name "layered pane" each time the
+    // focus enters a page: a plain container, which it passes over
+    if (className == QLatin1String("QStackedWidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 

@@ -12,7 +12,9 @@ class QWidget;
 // line. So every line edit, and every label shown as a result field, answers text requests
 // here: the whole text in one run, words split at spaces. Qt names a radio button's frame as
 // its label, which Orca reads after the frame's own title; here the frame is the option's
-// parent and nothing more. Call once, before the first window shows.
+// parent and nothing more. The stack of a page control's pages is a plain container, not a
+// "layered pane" to be named each time the focus enters a page. Call before the first window
+// shows.
 void installAccessibleInterfaces();
 
 // The label reads to screen readers as a read-only text field, named as the widget's

@@ -65,6 +65,7 @@ def walk_page(reader, tab, groups, slots, entered=None):
             said = reader.hear(*([title] if title else []), "радио-кнопка")
         if title:
             said_once(said, title)
+        not_said(said, "панель с уровнями")
         reader.key("Down" if title else "Right")
         said = reader.hear(f"{slot}: {result}")
         if title:
