@@ -183,6 +183,15 @@ def check_text_requests(frame):
     print(f"ok: {len(fields)} text fields answer {asked} text requests, each line whole, each in one run")
 
 
+def check_exit_button(frame):
+    """The exit button tells its mnemonic, as Qt's buttons with one do."""
+    exit = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Выход"]
+    check(len(exit) == 1, f"{len(exit)} buttons 'Выход'")
+    binding = exit[0].queryAction().getKeyBinding(0)
+    check("Alt+Ы" in binding, f"'Выход' has the key binding {binding!r}")
+    print(f"ok: 'Выход' has the key binding {binding!r}")
+
+
 def check_four_dot_page(frame):
     tab = [t for t in descendants(frame, pyatspi.ROLE_PAGE_TAB) if t.name == "Цветовая (4 точки)"]
     check(len(tab) == 1, "no page tab 'Цветовая (4 точки)'")
@@ -277,6 +286,7 @@ def main():
             with running(program, env) as app:
                 frame = find_window(app.pid, title)
                 check_code_page(frame)
+                check_exit_button(frame)
                 check_four_dot_page(frame)
     except Failure as failure:
         print("FAIL:", failure)
