@@ -16,23 +16,28 @@ ScreenReaderStatus::ScreenReaderStatus(QObject *application)
 }
 
 // Qt's connection takes its first events (its children added) as it is built; by the first
-// paint it is built or there is none.
+// paint it is built or there is none. The flag is watched once that frame is out.
 bool ScreenReaderStatus::eventFilter(QObject *watched, QEvent *event)
 {
     if (qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0) {
         m_qtConnection = watched;
-        // QtDBus calls a slot named by its signature; it has no other way
-        QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"),
-                                              QStringLiteral("/org/a11y/bus"),
-                                              QStringLiteral("org.freedesktop.DBus.Properties"),
-                                              QStringLiteral("PropertiesChanged"),
-                                              this,
-                                              SLOT(statusChanged(QString, QVariantMap, QStringList)));
-        parent()->removeEventFilter(this);
     } else if (event->type() == QEvent::Paint) {
         parent()->removeEventFilter(this);
+        if (m_qtConnection)
+            QMetaObject::invokeMethod(this, &ScreenReaderStatus::watch, Qt::QueuedConnection);
     }
     return false;
+}
+
+void ScreenReaderStatus::watch()
+{
+    // QtDBus calls a slot named by its signature; it has no other way
+    QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"),
+                                          QStringLiteral("/org/a11y/bus"),
+                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                          QStringLiteral("PropertiesChanged"),
+                                          this,
+                                          SLOT(statusChanged(QString, QVariantMap, QStringList)));
 }
 
 // Qt reads the flag again; where it then finds a screen reader, it connects to the

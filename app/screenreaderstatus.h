@@ -26,6 +26,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    void watch();
+
 private slots:
     void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
 
