@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "announcement.h"
 #include "authornotice.h"
 #include "catalogue.h"
 #include "chart.h"
@@ -15,6 +16,7 @@
 #include "typeindex.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -26,7 +28,51 @@
 
 namespace {
 constexpr QSize ClientSize {520, 430};
+
+// The exit button as Qt tells screen readers of a button with a mnemonic, Alt+Ы, which the
+// button itself gave up to the window's shortcut.
+class ExitButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ExitButtonAccessible(QPushButton *exit)
+        : QAccessibleWidget(exit, QAccessible::Button)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action != pressAction())
+            return {};
+        return {QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
+QAccessibleInterface *exitButtonInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QPushButton") && object->objectName() == QLatin1String("Button2"))
+        return new ExitButtonAccessible(static_cast<QPushButton *>(object));
+    return nullptr;
 }
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -112,6 +158,10 @@ void TForm1::createExitKeys(QPushButton *exit)
     auto *keys = new QShortcut(this);
     keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
     exit->setShortcut({});
+    // the button's interface comes from here from now on; Qt may have made one as it was captioned
+    static const bool installed = (QAccessible::installFactory(exitButtonInterface), true);
+    Q_UNUSED(installed)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(exit)));
     connect(keys, &QShortcut::activated, exit, &QAbstractButton::animateClick);
     connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);
 }
@@ -231,6 +281,8 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
     if (first)
         first->setFocus();
     bringToFront(*this);
+    // where the person is now, and what the page found there
+    announceIn(this, QString::fromUtf8(page.tab) + QStringLiteral(": ") + pageResult(page, sheet));
 }
 
 QRect TForm1::resultArea() const

@@ -3,6 +3,7 @@
 #include "searchwindow.h"
 
 #include "Unit1.h"
+#include "announcement.h"
 #include "catalogue.h"
 #include "markingcolours.h"
 #include "normalstate.h"
@@ -11,6 +12,7 @@
 #include "placement.h"
 #include "typeindex.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,13 +35,6 @@ constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QString upperFirst(QString words)
-{
-    if (!words.isEmpty())
-        words.front() = words.front().toUpper();
-    return words;
 }
 
 QString lowerFirst(QString words)
@@ -95,20 +90,21 @@ QString optionWords(const Option &option)
     return text(option.caption);
 }
 
-// What a screen reader says of an option: "Символ: треугольник…", "Цвет точки на лицевой стороне: Голубой".
+// What a screen reader says of an option: "символ — треугольник…", "цвет точки на лицевой стороне — голубой".
 QString spokenOption(const OptionRef &ref, bool isGroup)
 {
     const Option &option = ref.option();
     if (option.colour) {
         const QString where
-            = isGroup ? QStringLiteral("Цвет метки группы") : QStringLiteral("Цвет точки на лицевой стороне");
-        return where + QStringLiteral(": ") + upperFirst(text(option.colour->name));
+            = isGroup ? QStringLiteral("цвет метки группы") : QStringLiteral("цвет точки на лицевой стороне");
+        return where + QStringLiteral(" — ") + text(option.colour->name);
     }
     if (option.picture)
-        return text(option.description);
+        return lowerFirst(text(option.description));
     if (option.description)
-        return QStringLiteral("Символ: ") + lowerFirst(text(option.description));
-    return text(ref.page->results[ref.group->slot].accessibleName) + QStringLiteral(": ") + text(option.caption);
+        return QStringLiteral("символ — ") + lowerFirst(text(option.description));
+    return lowerFirst(text(ref.page->results[ref.group->slot].accessibleName)) + QStringLiteral(" — ")
+        + text(option.caption);
 }
 
 // What the page answers for the marking: the type, and the group letter as its suffix.
@@ -130,7 +126,8 @@ QStringList optionNames(const Marking &marking)
 }
 
 // One marking: each of its options as its page shows it, what the page answers, and
-// "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too.
+// "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too;
+// Tab goes on to its button. Screen readers find it as an item of the list of markings.
 class MarkingView : public QFrame
 {
 public:
@@ -151,8 +148,6 @@ public:
         auto *result = new QLabel(found, this);
         auto *button = new QPushButton(QStringLiteral("Показать"), this);
         button->setObjectName(QStringLiteral("Show"));
-        // Enter on the marking does what the button does, so Tab steps from marking to marking
-        button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, m_show);
         // a marked body stands above the answer and the button, as the pages' bodies stand above
         // their options; any other marking takes a line for each option, with the answer and
@@ -167,8 +162,9 @@ public:
             grid->addWidget(button, 0, 4, lines, 1);
         }
 
-        setAccessibleName(spoken.join(QStringLiteral("; ")));
-        setAccessibleDescription(found);
+        // as the person meets it: the page, what stands on the body, and what it gives
+        setAccessibleName(text(marking.type.page->tab) + QStringLiteral(": ") + spoken.join(QStringLiteral("; "))
+                          + QStringLiteral("; ") + found);
         button->setAccessibleDescription(accessibleName());
     }
 
@@ -236,6 +232,36 @@ QString missingPages(const QStringList &tabs)
     return line.arg(quoted.join(QStringLiteral(", ")));
 }
 
+// The list of types found. Qt 6.4 tells screen readers that its current item has the focus
+// whenever the current row changes, so that while a person types, the item is read as
+// focused after every key; here only a list with the focus says so.
+class TypeList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else // past QListView's, which is what tells of the focus
+            QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
+
+QAccessibleInterface *markingInterface(const QString &, QObject *object)
+{
+    if (auto *view = dynamic_cast<MarkingView *>(object))
+        return new QAccessibleWidget(view, QAccessible::ListItem);
+    return nullptr;
+}
+
+QString foundTypes(qsizetype count)
+{
+    return count == 0 ? QString() : QStringLiteral("Найдено типов: %1.").arg(count);
+}
+
 QLabel *note(const QString &words, QWidget *parent)
 {
     auto *label = new QLabel(words, parent);
@@ -267,9 +293,11 @@ QRect besideOf(const TForm1 &mainWindow, const QWidget &window, QSize size)
 SearchWindow::SearchWindow(TForm1 &mainWindow)
     : m_mainWindow(mainWindow)
     , m_search(new QLineEdit(this))
-    , m_types(new QListWidget(this))
+    , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {
+    static const bool installed = (QAccessible::installFactory(markingInterface), true);
+    Q_UNUSED(installed)
     setObjectName(QStringLiteral("SearchWindow"));
     setWindowTitle(QStringLiteral("Поиск по типу"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -301,9 +329,16 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     layout->addLayout(searchRow);
     layout->addLayout(results, 1);
 
-    connect(m_search, &QLineEdit::textChanged, this, &SearchWindow::findTyped);
+    // what the person typed finds, told as it changes
+    connect(m_search, &QLineEdit::textChanged, this, [this] {
+        findTyped();
+        announce(QStringList {foundTypes(m_found.size()), notes()}.join(u' ').trimmed());
+    });
     connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
-    connect(m_types, &QListWidget::currentRowChanged, this, &SearchWindow::showMarkings);
+    connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
+        showMarkings(row);
+        announce(notes());
+    });
     // Enter on a type goes on to its markings
     connect(m_types, &QListWidget::itemActivated, this, [this] { focusNextChild(); });
 
@@ -346,6 +381,15 @@ void SearchWindow::findTyped()
             m_types->setCurrentRow(0);
     }
     showMarkings(m_types->currentRow());
+}
+
+// The lines of notes the markings show now, as one text to be read out.
+QString SearchWindow::notes() const
+{
+    QStringList lines;
+    for (const QLabel *note : m_markings->widget()->findChildren<QLabel *>(QStringLiteral("Note")))
+        lines.append(note->text());
+    return lines.join(u' ');
 }
 
 void SearchWindow::pickFirst()

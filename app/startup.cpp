@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "programinfo.h"
 #include "qtrussian.h"
+#include "screenreaderstatus.h"
 #include "session.h"
 #include "terminal.h"
 
@@ -61,6 +62,7 @@ int runMorvane(int &argc, char **argv)
     const std::unique_ptr<QApplication> app = openSession(argc, argv);
     if (!app)
         return NoSessionStatus;
+    new ScreenReaderStatus(app.get());
     applyClassicLook(*app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app->setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagebuilder.h"
 
+#include "accessibleinterfaces.h"
 #include "accessibletexts.h"
+#include "announcement.h"
 #include "markingcolours.h"
 #include "markingpage.h"
 #include "optionbutton.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -58,12 +61,28 @@ void answerClicks(PictureWidget *picture, const std::function<QAbstractButton *(
     });
 }
 
+// A result slot of the edit look. Qt selects a line edit's text when Tab reaches it and drops
+// the selection when the focus leaves, and a screen reader tells of both each time; here the
+// focus comes as for a click, and the text is selected only by the person.
+class ResultEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QFocusEvent asClicked(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&asClicked);
+    }
+};
+
 QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
 {
     QWidget *parent = slot.onPage ? page : panel;
     QWidget *widget = nullptr;
     if (slot.look == SlotLook::Edit) {
-        auto *edit = new QLineEdit(parent);
+        auto *edit = new ResultEdit(parent);
         edit->setReadOnly(true);
         edit->setFrame(false);
         QPalette palette = edit->palette();
@@ -77,8 +96,8 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
-        // a label's text is its name for screen readers, so what it shows is its description
-        accessibleTexts.give(label, nullptr, slot.accessibleName);
+        showAsTextField(label);
+        accessibleTexts.give(label, slot.accessibleName);
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -130,24 +149,41 @@ void describe(QRadioButton *button, const Option &option, AccessibleTexts &acces
     }
 }
 
-// The options' parent, and the group's picture (the symbol strip) if it has one.
-std::pair<QWidget *, PictureWidget *> addFrame(const PositionGroup &group, QWidget *page)
+// A group's frame, with the symbol strip in it where the group has one.
+struct Frame {
+    QGroupBox *box = nullptr;
+    PictureWidget *strip = nullptr;
+};
+
+Frame addFrame(const PositionGroup &group, QWidget *page)
 {
     if (!group.frame)
-        return {page, nullptr};
+        return {};
     auto *frame = new QGroupBox(text(group.title), page);
     frame->setObjectName(text(group.frame));
     frame->setGeometry(group.frameGeometry);
-    PictureWidget *picture = group.picture ? addPicture(*group.picture, frame) : nullptr;
-    return {group.optionsOnPage ? page : frame, picture};
+    return {frame, group.picture ? addPicture(*group.picture, frame) : nullptr};
+}
+
+// The strip's symbols stand level with the options: a click on a row checks the option beside it.
+void answerStripClicks(PictureWidget *strip, const PositionGroup &group, QButtonGroup *options)
+{
+    const int top = group.picture->geometry.y() - group.firstOption.y();
+    answerClicks(strip, [top, pitch = group.pitch.height(), options](QPoint at) {
+        const int row = at.y() + top;
+        return row < 0 ? nullptr : options->button(row / pitch);
+    });
 }
 
 // The options of one group, which exclude one another and nothing else. They share their parent,
 // but an explicit button group also keeps the arrow keys inside: Qt's own button list for options
 // laid on a page would take in the options of the frames on it too. Each option's id in the
-// group is its place in the group's table.
-QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, AccessibleTexts &accessibleTexts)
+// group is its place in the group's table. Options laid on the page over their frame are in the
+// frame for screen readers, as they are to the eye.
+QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTexts &accessibleTexts)
 {
+    const Frame frame = addFrame(group, page);
+    QWidget *parent = frame.box && !group.optionsOnPage ? frame.box : page;
     auto *exclusive = new QButtonGroup(parent);
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
@@ -161,21 +197,15 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *parent, Accessible
         button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
         describe(button, option, accessibleTexts);
+        if (frame.box && group.optionsOnPage)
+            placeInGroup(button, frame.box);
         exclusive->addButton(button, i);
         if (picture)
             answerClicks(picture, [button](QPoint) { return button; });
     }
+    if (frame.strip)
+        answerStripClicks(frame.strip, group, exclusive);
     return exclusive;
-}
-
-// The strip's symbols stand level with the options: a click on a row checks the option beside it.
-void answerStripClicks(PictureWidget *strip, const PositionGroup &group, QButtonGroup *options)
-{
-    const int top = group.picture->geometry.y() - group.firstOption.y();
-    answerClicks(strip, [top, pitch = group.pitch.height(), options](QPoint at) {
-        const int row = at.y() + top;
-        return row < 0 ? nullptr : options->button(row / pitch);
-    });
 }
 
 QString lowerFirst(QString words)
@@ -247,7 +277,11 @@ private:
         const PositionGroup &table = m_page.groups[group];
         if (!checked && m_options[group]->checkedButton())
             return; // another option of the group takes over
-        showResult(m_slots[table.slot], checked ? text(table.options[option].result) : QString());
+        const QString result = checked ? text(table.options[option].result) : QString();
+        showResult(m_slots[table.slot], result);
+        // the person who chose hears the answer; a choice made for them is told by whoever made it
+        if (checked && m_options[group]->button(option)->hasFocus())
+            announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
@@ -283,6 +317,7 @@ private:
 
 QWidget *buildPage(const MarkingPage &page)
 {
+    installAccessibleInterfaces();
     auto *sheet = new QWidget;
     sheet->setObjectName(text(page.name));
     auto *accessibleTexts = new AccessibleTexts(sheet);
@@ -291,13 +326,8 @@ QWidget *buildPage(const MarkingPage &page)
     for (const PlacedPicture &picture : page.pictures)
         rule->setDiagram(addPicture(picture, sheet));
 
-    for (const PositionGroup &group : page.groups) {
-        const auto [parent, picture] = addFrame(group, sheet);
-        QButtonGroup *options = addOptions(group, parent, *accessibleTexts);
-        if (picture)
-            answerStripClicks(picture, group, options);
-        rule->addGroup(options);
-    }
+    for (const PositionGroup &group : page.groups)
+        rule->addGroup(addOptions(group, sheet, *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;
@@ -333,4 +363,12 @@ QString slotText(const QWidget *slot)
     if (auto *label = qobject_cast<const QLabel *>(slot))
         return label->text();
     return {};
+}
+
+QString pageResult(const MarkingPage &page, const QWidget *sheet)
+{
+    QList<QWidget *> slotWidgets;
+    for (const ResultSlot &slot : page.results)
+        slotWidgets.append(sheet->findChild<QWidget *>(text(slot.name)));
+    return resultLine(page.results, slotWidgets);
 }

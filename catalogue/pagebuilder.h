@@ -20,3 +20,6 @@ void clearPage(QWidget *page);
 
 // The text a result slot shows, whichever look it has.
 QString slotText(const QWidget *slot);
+
+// What the built page `sheet` of `page` found, as one line: "КТ 3102 Г, 1989, Январь".
+QString pageResult(const MarkingPage &page, const QWidget *sheet);

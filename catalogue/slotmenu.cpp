@@ -44,6 +44,8 @@ QMenu *standardMenu(QWidget *slot)
     return labelMenu(qobject_cast<QLabel *>(slot));
 }
 
+} // namespace
+
 QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
 {
     QString line;
@@ -57,8 +59,6 @@ QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &wid
     }
     return line;
 }
-
-} // namespace
 
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
 {

@@ -7,6 +7,7 @@
 #include <span>
 
 class QAction;
+class QString;
 class QWidget;
 struct ResultSlot;
 
@@ -18,6 +19,9 @@ struct ResultSlot;
 // Январь"); only what the slots show. `widgets` are the slots of `rows`, in the same order. It
 // stays disabled until a slot shows something.
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
+
+// The page's result as that one line, from the slots `widgets` of `rows`.
+QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
 
 // Every slot's context menu, built here alone: what selectable text offers (Copy, Select All),
 // then what the page offers for its whole result ("Копировать результат", "Очистить страницу"), then, once the slot

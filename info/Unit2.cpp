@@ -83,8 +83,14 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::setVisible(bool visible)
 {
-    if (visible && !m_memo)
+    if (visible && !m_memo) {
         createMemo();
+        // what the picture says, for screen readers; given as the window first shows, as Qt
+        // builds an accessibility interface for every widget it names
+        findChild<QWidget *>(QStringLiteral("Image1"))
+            ->setAccessibleName(QString::fromLatin1(ProgramInfo::Title) + QStringLiteral(", ")
+                                + QString::fromLatin1(ProgramInfo::WebAddress));
+    }
     QWidget::setVisible(visible);
 }
 
@@ -94,6 +100,7 @@ void TForm2::createMemo()
 {
     m_memo = new QPlainTextEdit(aboutText(), this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setAccessibleName(QStringLiteral("О программе"));
     m_memo->setGeometry(8, 296, 385, 105);
     m_memo->setReadOnly(true);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

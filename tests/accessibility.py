@@ -84,13 +84,10 @@ def do_action(accessible, names):
     raise Failure(f"{accessible.name!r} offers no {names}, only {offered}")
 
 
-# Options laid on the page itself, where their frame is only drawn behind them, belong to the
-# page, which has no name.
-ON_PAGE = ""
 
 
 def options_by_group(frame):
-    """The showing page's options, by the title of the frame they lie in, or ON_PAGE."""
+    """The showing page's options, by the title of the frame they lie in or before."""
     groups = {}
     for button in descendants(frame, pyatspi.ROLE_RADIO_BUTTON):
         if showing(button):
@@ -140,9 +137,9 @@ def check_code_page(frame):
     symbols = groups["1 (Тип)"]
     check(len(symbols) == 18, f"{len(symbols)} symbol options")
     for button in symbols:
-        check(button.description == button.name, f"{button.name!r} is described as {button.description!r}")
+        check(button.name and not button.description, f"{button.name!r} is described as {button.description!r}")
     print(f"ok: {sum(len(b) for b in groups.values())} options on the code page, each named; "
-          f"the 18 symbols described, e.g. {symbols[5].name!r}")
+          f"the 18 symbols named in words, e.g. {symbols[5].name!r}, and not described again")
 
     choose(option(groups, "1 (Тип)", "Треугольник вершиной вверх"))
     choose(option(groups, "2 (Группа)", "Б"))
@@ -152,20 +149,65 @@ def check_code_page(frame):
     expect_slot(frame, "Год выпуска", "1989")
     expect_slot(frame, "Месяц выпуска", "")
     print("ok: ▲, Б, X chosen through the accessibility action read КТ 339, Б, 1989")
+    check_text_requests(frame)
+
+
+BOUNDARIES = {"char": pyatspi.TEXT_BOUNDARY_CHAR, "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+              "word end": pyatspi.TEXT_BOUNDARY_WORD_END, "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END, "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+              "line end": pyatspi.TEXT_BOUNDARY_LINE_END}
+
+
+def check_text_requests(frame):
+    """Every showing text field answers every text request at every offset, from 0 to its length,
+    for every boundary, without hanging; its line is its whole text, and one run of attributes
+    covers it, where a screen reader cuts the line."""
+    fields = [f for f in descendants(frame, pyatspi.ROLE_TEXT) if showing(f)]
+    asked = 0
+    for field in fields:
+        text = field.queryText()
+        whole, length = text.getText(0, -1), text.characterCount
+        for offset in range(length + 1):
+            for boundary in BOUNDARIES.values():
+                for ask in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                    ask(offset, boundary)
+                    asked += 1
+            if offset < length:
+                _, start, end = text.getAttributes(offset)
+                check((start, end) == (0, length), f"{field.name} {whole!r}: attributes at {offset} run {start}-{end}")
+        line = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_LINE_START)
+        check(line == (whole, 0, length), f"{field.name} {whole!r}: the line at its end is {line}")
+        if length:
+            word = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)
+            check(word[0] and whole.endswith(word[0]), f"{field.name} {whole!r}: the word at its end is {word}")
+    print(f"ok: {len(fields)} text fields answer {asked} text requests, each line whole, each in one run")
+
+
+def check_exit_button(frame):
+    """The exit button tells its mnemonic, as Qt's buttons with one do."""
+    exit = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Выход"]
+    check(len(exit) == 1, f"{len(exit)} buttons 'Выход'")
+    binding = exit[0].queryAction().getKeyBinding(0)
+    check("Alt+Ы" in binding, f"'Выход' has the key binding {binding!r}")
+    print(f"ok: 'Выход' has the key binding {binding!r}")
 
 
 def check_four_dot_page(frame):
     tab = [t for t in descendants(frame, pyatspi.ROLE_PAGE_TAB) if t.name == "Цветовая (4 точки)"]
     check(len(tab) == 1, "no page tab 'Цветовая (4 точки)'")
     do_action(tab[0], ("press", "click", "switch"))
-    groups = wait_for("the four-dot page", lambda: ON_PAGE in (g := options_by_group(frame)) and g)
-    beige = option(groups, ON_PAGE, "Бежев.")
+    # the type's options lie on the page, where their frame is drawn behind them; they are in it
+    groups = wait_for("the four-dot page", lambda: "3 (Мес. вып.)" in (g := options_by_group(frame)) and g)
+    check(len(groups["1 (Тип)"]) == 10, f"{len(groups['1 (Тип)'])} options in the frame '1 (Тип)'")
+    beige = option(groups, "1 (Тип)", "Бежев.")
     check(beige.description == "бежевый", f"'Бежев.' is described as {beige.description!r}")
     choose(beige)
     choose(option(groups, "2 (Группа)", "Розов."))
     expect_slot(frame, "Тип", "КТ 345")
     expect_slot(frame, "Группа", "А")
-    print("ok: four-dot page: 'Бежев.' described as 'бежевый'; the label slot 'Группа' reads А")
+    check_text_requests(frame)
+    print("ok: four-dot page: the type's options in their frame; 'Бежев.' described as 'бежевый'; "
+          "the label slot 'Группа' reads А")
 
 
 def accessibility_bus_running():
@@ -244,6 +286,7 @@ def main():
             with running(program, env) as app:
                 frame = find_window(app.pid, title)
                 check_code_page(frame)
+                check_exit_button(frame)
                 check_four_dot_page(frame)
     except Failure as failure:
         print("FAIL:", failure)

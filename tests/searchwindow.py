@@ -22,6 +22,7 @@ from accessibility import (  # noqa: E402
 
 SEARCH_TITLE = "Поиск по типу"
 SEARCH = f"^{SEARCH_TITLE}$"
+FOUR_DOT_3107 = "Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"
 
 
 def xdotool(*args):
@@ -71,11 +72,12 @@ def check_names(frame, search):
     check(named(frame, "Тип для поиска").getRole() == pyatspi.ROLE_TEXT, "the search line is no text field")
     check(named(frame, "Найденные типы").getRole() == pyatspi.ROLE_LIST, "the list of types is no list")
     wait_for("the markings of КТ 3107",
-             lambda: pyatspi.findAllDescendants(frame, lambda o: o.name == "Цвет точки на лицевой стороне: Голубой"))
-    named(frame, "Символ: широкий плоский треугольник вершиной вниз")
+             lambda: pyatspi.findAllDescendants(frame, lambda o: o.name == FOUR_DOT_3107))
+    check(named(frame, FOUR_DOT_3107).getRole() == pyatspi.ROLE_LIST_ITEM, "a marking is no list item")
+    named(frame, "Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
     buttons = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
     check(len(buttons) == 4, f"{len(buttons)} buttons 'Показать' for four markings")
-    described = [b for b in buttons if b.description == "Цвет точки на лицевой стороне: Голубой"]
+    described = [b for b in buttons if b.description == FOUR_DOT_3107]
     check(len(described) == 1, "no 'Показать' described by its marking")
     print("ok: the search line, the list and the markings of КТ 3107 are named; four buttons 'Показать'")
     return described[0]

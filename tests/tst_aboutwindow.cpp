@@ -85,6 +85,7 @@ private slots:
     void shouldHoldTheAboutTextExactly();
     void shouldBeFixedCentredAndWithoutTitleBarButtons();
     void shouldOpenOneWindowWhenShownTwice();
+    void shouldNameThePictureAndTheTextForScreenReaders();
     void okShouldHideAndKeepTheScrollPosition();
     void mainWindowShouldStayUsableWhileShown();
     void authorNoticeShouldBeModalAndChangeNothing();
@@ -157,6 +158,18 @@ void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
         CHILD(control, QWidget, &form2, name);
         QVERIFY2(form2.rect().contains(control->geometry()), name);
     }
+}
+
+// The picture tells what it shows, the version and the web address; the text box what it holds.
+void tst_AboutWindow::shouldNameThePictureAndTheTextForScreenReaders()
+{
+    QVERIFY(openAboutWindow(*m_windows));
+    CHILD(image, QWidget, &m_windows->form2, "Image1");
+    CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
+    QCOMPARE(accessibleText(image, QAccessible::Name),
+             QString::fromLatin1(ProgramInfo::Title) + QStringLiteral(", ")
+                 + QString::fromLatin1(ProgramInfo::WebAddress));
+    QCOMPARE(accessibleText(memo, QAccessible::Name), QStringLiteral("О программе"));
 }
 
 void tst_AboutWindow::shouldOpenOneWindowWhenShownTwice()

@@ -12,12 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
 // The controls that lack the text a screen reader needs: a name for a caption-less option and
 // for an edit slot, a description in words for an option whose tooltip is a colour swatch's
-// markup, and a description for a label slot, whose text is its name.
+// markup, and a name for a label slot, which reads as a text field.
 QStringList silentControls(const QWidget &window)
 {
     QStringList silent;
@@ -30,8 +31,8 @@ QStringList silentControls(const QWidget &window)
         if (slot->accessibleName().isEmpty())
             silent << slot->objectName();
     }
-    for (const QLabel *slot : window.findChildren<QLabel *>()) {
-        if (slot->accessibleDescription().isEmpty())
+    for (const QLabel *slot : window.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Label")))) {
+        if (slot->accessibleName().isEmpty())
             silent << slot->objectName();
     }
     return silent;

@@ -41,7 +41,7 @@ QString kindOf(const QString &result)
 // so what it shows is its description.
 QString whatSlotSays(QWidget *slot)
 {
-    return accessibleText(slot, qobject_cast<QLineEdit *>(slot) ? QAccessible::Name : QAccessible::Description);
+    return accessibleText(slot, QAccessible::Name);
 }
 
 } // namespace
@@ -121,7 +121,9 @@ void tst_AccessibleNames::shouldDescribeCaptionlessOptionsInWords()
         const QString description = accessibleText(option, QAccessible::Description);
         if (description.contains(u'<'))
             faults << option->objectName() + QStringLiteral(" is described in markup");
-        if (option->text().isEmpty() && (description.isEmpty() || description != name || option->toolTip() != name))
+        // named in words that the tooltip shows, and not described by the same words again, which
+        // a screen reader would read twice
+        if (option->text().isEmpty() && (name.isEmpty() || option->toolTip() != name || description == name))
             faults << QStringLiteral("%1: name %2, description %3, tooltip %4")
                           .arg(option->objectName(), name, description, option->toolTip());
     }

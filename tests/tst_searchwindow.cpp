@@ -208,7 +208,8 @@ void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
 }
 
 // Every type at first and none chosen; as a person types, the types it names, the first one
-// chosen; Enter goes on to the list, Tab from there to the first marking; what names no type.
+// chosen; Enter goes on to the list, Tab from there to the first marking and on to its
+// "Показать"; what names no type.
 void tst_SearchWindow::shouldNarrowTheListAsTyped()
 {
     SearchWindow *window = openSearch();
@@ -233,7 +234,11 @@ void tst_SearchWindow::shouldNarrowTheListAsTyped()
     QCOMPARE(heading->text(), QStringLiteral("КТ 3102"));
     QCOMPARE(notes(window).mid(0, 2), QStringList({"310 в справочнике нет.", "Похожие:"}));
     QTest::keyClick(list, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Marking:RadioButton74"));
+    QWidget *marking = QApplication::focusWidget();
+    QCOMPARE(marking->objectName(), QStringLiteral("Marking:RadioButton74"));
+    QTest::keyClick(marking, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Show"));
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), marking);
 
     // the whole number: the type is chosen as it is typed
     line->clear();
@@ -325,21 +330,25 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("КТ3107") << "КТ3107"
-                            << QStringList {"Символ: широкий плоский треугольник вершиной вниз",
-                                            "Цвет точки на лицевой стороне: Голубой",
-                                            "Маркировка 15: белый верх корпуса",
-                                            "Маркировка 16: шестнадцать белых точек, сверху две белые точки"};
+                            << QStringList {"Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107",
+                                            "Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107",
+                                            "Нестандартная 1: маркировка 15: белый верх корпуса; КТ3107",
+                                            "Нестандартная 1: маркировка 16: шестнадцать белых точек, сверху две "
+                                            "белые точки; КТ3107"};
     QTest::newRow("with the group") << "КТ3102Г"
-                                    << QStringList {"Символ: прямоугольный треугольник, прямой угол слева вверху; "
-                                                    "Группа: Г",
-                                                    "Цвет точки на лицевой стороне: Тёмно-зелёный; "
-                                                    "Цвет метки группы: Голубой",
-                                                    "Маркировка 14: сверху большое зелёное пятно",
-                                                    "Маркировка 16: уголок слева вверху и знак «Г»"};
+                                    << QStringList {"Кодовая: символ — прямоугольный треугольник, прямой угол слева "
+                                                    "вверху; группа — Г; КТ 3102Г",
+                                                    "Цветовая (2 точки): цвет точки на лицевой стороне — "
+                                                    "тёмно-зелёный; цвет метки группы — голубой; КТ 3102Г",
+                                                    "Нестандартная 1: маркировка 14: сверху большое зелёное пятно; "
+                                                    "КТ3102",
+                                                    "Нестандартная 2: маркировка 16: уголок слева вверху и знак «Г»; "
+                                                    "КТ3102Г"};
 }
 
-// The search line, the list and every marking have names; each "Показать" is a button named
-// so, and described by its marking.
+// The search line, the list and every marking have names, a marking's telling its page, what
+// stands on the body and the type; each "Показать" is a button named so, and described by its
+// marking; a marking is an item to screen readers, not a window.
 void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
 {
     QFETCH(QString, typed);
@@ -353,6 +362,7 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
     QStringList names;
     for (QWidget *view : window->findChildren<QWidget *>(MarkingName)) {
         names.append(accessibleText(view, QAccessible::Name));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::ListItem);
         CHILD(button, QPushButton, view, "Show");
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible);
@@ -412,7 +422,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     } else if (how == u"Enter") {
         // from the search line to the list, then Tab from marking to marking
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        for (int steps = 0; QApplication::focusWidget() != view && steps < 10; ++steps)
+        for (int steps = 0; QApplication::focusWidget() != view && steps < 20; ++steps)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(view->hasFocus());
         QTest::keyClick(view, Qt::Key_Return);

@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind radio amateur identifies parts with Orca, keyboard only, and the test hears what Orca
+says (screenreader.py): on every page each group's title once as the focus enters it, the
+result of each choice as it is made, and each result slot's whole value, neither cut nor with
+its selection told; in the search window the types found and the notes as the person types, each
+marking and its "Показать", and after "Показать" the page and its whole result; and a program
+started before the screen reader, as from a desktop menu, found once Orca starts. The whole
+transcript is printed at the end.
+
+    orcawalks.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility import Failure, check, main_title  # noqa: E402
+from screenreader import give_keyboard, missing_tools, not_said, orca, program, said_once, session  # noqa: E402
+
+# Each page: its tab, then per group the title heard on entering it (None where it has none)
+# and what the second option, reached with Down (with Right in a group without a title, whose
+# options stand in rows), puts into which slot; then the slots in Tab
+# order with the values they then hold.
+PAGES = [
+    ("Кодовая",
+     [("1 (Тип)", "Тип", "КТ 208"), ("2 (Группа)", "Группа", "Б"), ("3 (Год вып.)", "Год выпуска", "1987"),
+      ("4 (Мес. вып.)", "Месяц выпуска", "Февраль")],
+     [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]),
+    ("Цветовая (4 точки)",
+     [("1 (Тип)", "Тип", "КТ 337"), ("2 (Группа)", "Группа", "Б"), ("3 (Мес. вып.)", "Месяц выпуска", "Февраль"),
+      ("4 (Год вып.)", "Год выпуска", "1978")],
+     [("Тип", "КТ 337"), ("Группа", "Б"), ("Год выпуска", "1978"), ("Месяц выпуска", "Февраль")]),
+    ("Цветовая (2 точки)",
+     [("1 (Тип)", "Тип", "КТ 209"), ("2 (Группа)", "Группа", "Б")],
+     [("Тип", "КТ 209"), ("Группа", "Б")]),
+    ("Нестандартная 1", [(None, "Тип", "КТ645")], [("Тип", "КТ645")]),
+    ("Нестандартная 2", [(None, "Тип", "КТ326БМ")], [("Тип", "КТ326БМ")]),
+]
+
+
+def spoken_whole(reader, value):
+    """The value was said as one piece of its own, as it stands."""
+    pieces = reader.spoken(reader.mark)
+    check(value in pieces or value + "." in pieces, f"{value!r} was not said whole: {pieces}")
+
+
+def enter_first_group(reader):
+    """Tabs into the first group: the window comes up with the focus on the page tabs or on
+    nothing, and Orca does not always say which before the first key."""
+    for _ in range(3):
+        reader.key("Tab")
+        said = reader.hear("радио-кнопка", "список вкладок", heard=any)
+        if "радио-кнопка" in said:
+            return said
+    raise Failure("Tab does not reach the first group")
+
+
+def walk_page(reader, tab, groups, slots, entered=None):
+    for title, slot, result in groups:
+        said = entered
+        entered = None
+        if not said:
+            reader.key("Tab")
+            said = reader.hear(*([title] if title else []), "радио-кнопка")
+        if title:
+            said_once(said, title)
+        not_said(said, "панель с уровнями")
+        reader.key("Down" if title else "Right")
+        said = reader.hear(f"{slot}: {result}")
+        if title:
+            not_said(said, title)
+    for slot, value in slots:
+        reader.key("Tab")
+        said = reader.hear(slot, value)
+        spoken_whole(reader, value)
+        not_said(said, "выделен")
+    reader.key("Tab")
+    not_said(reader.hear("Выход"), "выделен")
+    reader.key("Tab")
+    reader.hear(tab)
+    print(f"ok: {tab}: each group's title heard once, each choice's result, each slot whole")
+
+
+def walk_pages(reader):
+    entered = enter_first_group(reader)
+    for i, (tab, groups, slots) in enumerate(PAGES):
+        if i:
+            reader.key("Right")
+            reader.hear(tab)
+        walk_page(reader, tab, groups, slots, entered)
+        entered = None
+
+
+def walk_search(reader):
+    reader.key("ctrl+f")
+    reader.hear("Поиск по типу")
+    reader.type("3107")
+    said = reader.hear("Найдено типов: 1.", "«Цветовая (2 точки)», «Нестандартная 2».")
+    not_said(said, "Найденные типы")
+    reader.key("ctrl+a")
+    reader.type("99")
+    reader.hear("Такого типа в справочнике нет.")
+    reader.key("ctrl+a")
+    reader.type("3107")
+    reader.hear("Найдено типов: 1.")
+    reader.key("Return")
+    reader.hear("Найденные типы")
+    reader.key("Tab")
+    reader.hear("Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
+    reader.key("Tab")
+    reader.hear("Показать")
+    reader.key("Tab")
+    reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107")
+    reader.key("Tab")
+    reader.hear("Показать")
+    reader.key("space")
+    reader.hear("Цветовая (4 точки): КТ 3107")
+    print("ok: the search window tells the types found and its notes, each marking and its 'Показать'; "
+          "'Показать' tells the page and its result")
+
+
+def main():
+    if missing := missing_tools():
+        print("SKIP: not installed:", " ".join(missing))
+        return 77
+    path = sys.argv[1]
+    title = main_title(path)
+    try:
+        with session() as (env, home):
+            with orca(env, home) as reader:
+                try:
+                    with program(path, env, title) as window:
+                        give_keyboard(reader, window, title)
+                        walk_pages(reader)
+                        walk_search(reader)
+                finally:
+                    print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
+        # Started from the desktop's menu before the screen reader, with accessibility off
+        with session() as (env, home):
+            with program(path, env, title) as window:
+                with orca(env, home) as reader:
+                    give_keyboard(reader, window, title)
+                    enter_first_group(reader)
+                    print("ok: Orca started after the program finds it and reads it")
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
