@@ -332,7 +332,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     // what the person typed finds, told as it changes
     connect(m_search, &QLineEdit::textChanged, this, [this] {
         findTyped();
-        announce(QStringList {foundTypes(m_found.size()), notes()}.join(u' ').trimmed());
+        announce(QStringList {foundTypes(m_query.neighbours ? 0 : m_query.types.size()), notes()}.join(u' ').trimmed());
     });
     connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
