@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The options QGuiApplication and QApplication document for every Qt program. The parser only
@@ -42,10 +46,6 @@ constexpr int UsageStatus = 2;
 constexpr char NoDisplayMessage[] = "для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не "
                                     "заданы; needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set";
 
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
 
 // The program's own options, and Qt's, which the help leaves out.
 void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, const QCommandLineOption &version)
@@ -72,6 +72,34 @@ QString helpText(const QCommandLineParser &parser, int argc, char **argv)
     return parser.helpText();
 }
 
+#ifdef Q_OS_WIN
+// Windows always has a display. A program of its GUI subsystem has no console of its own: the text
+// goes to the streams it was handed (a pipe or a file), else to the console it was started from,
+// else into a message box.
+bool canOpenDisplay(const QCommandLineParser &)
+{
+    return true;
+}
+
+bool hasStream(std::FILE *stream)
+{
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    if (hasStream(stream)
+        || (AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream))) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+        return;
+    }
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                reinterpret_cast<const wchar_t *>(QString::fromLatin1(ProgramInfo::Title).utf16()),
+                stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
+}
+#else
 // An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as
 // offscreen, which needs neither).
 bool canOpenDisplay(const QCommandLineParser &parser)
@@ -80,6 +108,12 @@ bool canOpenDisplay(const QCommandLineParser &parser)
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || parser.isSet(QStringLiteral("platform"))
         || parser.isSet(QStringLiteral("display"));
 }
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+#endif
 
 } // namespace
 

@@ -13,20 +13,27 @@
 
 namespace {
 
-// Where a Wayland desktop also offers X through XWayland and the user chose no platform, the
-// windows go to X: there the window manager centres them, as they ask, and draws their title bar
-// from their hints. Natively the compositor places them where it likes and Qt draws a title bar
-// with every button; they work there too, with QT_QPA_PLATFORM=wayland or -platform wayland.
-void preferXWayland(int argc, char **argv)
+// The platform, where the user chose none (QT_QPA_PLATFORM or -platform). Where a Wayland desktop
+// also offers X through XWayland, the windows go to X: there the window manager centres them, as
+// they ask, and draws their title bar from their hints. Natively the compositor places them where
+// it likes and Qt draws a title bar with every button; they work there too, with
+// QT_QPA_PLATFORM=wayland or -platform wayland. On Windows, text goes through DirectWrite: Qt's
+// default GDI font engine drops the vertical stem of some single glyphs under Wine (the "I" of
+// a year, the left one of "И").
+void choosePlatform(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY")
-        || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
             return;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+#else
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
 }
 
 // What the main window's first frame does not need, done once that frame is on the screen: the
@@ -69,7 +76,7 @@ int runMorvane(int &argc, char **argv)
 {
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;
-    preferXWayland(argc, argv);
+    choosePlatform(argc, argv);
     QApplication app(argc, argv);
     applyClassicLook(app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
