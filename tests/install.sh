@@ -60,6 +60,12 @@ export MANPATH="$prefix/share/man"
 MANPAGER=cat man "$command" 2>/dev/null | grep -q "^ *$command - " || fail "man shows no NAME line for $command"
 echo "ok: man $command shows the installed page"
 
+# What only the Debian package holds stays out of a plain prefix.
+for debian_only in "share/doc/$command/changelog.Debian.gz" "share/lintian"; do
+    [ ! -e "$prefix/$debian_only" ] || fail "a plain install holds $debian_only"
+done
+echo "ok: no Debian changelog or lintian override"
+
 # Hardening: a position-independent program, relocations read-only after start-up, stack guards.
 elf=$prefix/bin/$command
 readelf -h "$elf" | grep -q 'Type: *DYN' || fail "not position-independent"
@@ -68,3 +74,6 @@ readelf -d "$elf" | grep -q 'BIND_NOW' || fail "no -z now"
 readelf -lW "$elf" | grep -q GNU_RELRO || fail "no RELRO"
 readelf --dyn-syms -W "$elf" | grep -q __stack_chk_fail || fail "no stack protector"
 echo "ok: PIE, RELRO, BIND_NOW, stack protector"
+# The system's Qt is all it loads: no search path of its own.
+! readelf -d "$elf" | grep -Eq 'RPATH|RUNPATH' || fail "$(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
+echo "ok: no RPATH or RUNPATH"
