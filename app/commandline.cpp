@@ -46,7 +46,6 @@ constexpr int UsageStatus = 2;
 constexpr char NoDisplayMessage[] = "для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не "
                                     "заданы; needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set";
 
-
 // The program's own options, and Qt's, which the help leaves out.
 void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, const QCommandLineOption &version)
 {
@@ -89,15 +88,14 @@ bool hasStream(std::FILE *stream)
 
 void print(std::FILE *stream, const QString &text)
 {
-    if (hasStream(stream)
-        || (AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream))) {
+    if (hasStream(stream) || (AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream))) {
         std::fputs(text.toLocal8Bit().constData(), stream);
         std::fflush(stream);
         return;
     }
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
-                reinterpret_cast<const wchar_t *>(QString::fromLatin1(ProgramInfo::Title).utf16()),
-                stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
+    const QString title = QString::fromLatin1(ProgramInfo::Title);
+    MessageBoxW(
+        nullptr, qUtf16Printable(text), qUtf16Printable(title), stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
 }
 #else
 // An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as

@@ -29,7 +29,7 @@ echo "ok: $id.desktop starts bin/$command and names icon $id"
 png_size() { # width and height from the PNG header
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
 }
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$png" ] || fail "no $size-pixel icon"
     [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
