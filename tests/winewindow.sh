@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine in a real X session with a window manager:
 #   winewindow.sh WINE_RUN WINE_DIR PROGRAM.exe
-# --version reaches a pipe; the window is 520 × 447; a marking chosen by clicks is drawn with
-# every stem of its glyphs ("I" of 1997, the "И" of the group and of "Июнь", which Qt's GDI font
-# engine lost under Wine), and Ctrl+Shift+C puts it on the X clipboard as one line; Alt+S (the
-# key of Ы on a Latin layout) ends the program with status 0. WINE_RUN runs a Windows program in
-# the Wine prefix in WINE_DIR.
+# --version and --help reach a pipe and an unknown option gives status 2; the window is
+# 520 × 447; a marking chosen by clicks is drawn with every stem of its glyphs ("I" of 1997, the
+# "И" of the group and of "Июнь", which Qt's GDI font engine lost under Wine), and Ctrl+Shift+C
+# puts it on the X clipboard as one line; Alt+S (the key of Ы on a Latin layout) ends the program
+# with status 0. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
 set -u
 wine_run=$1
 wine_dir=$2
@@ -22,6 +22,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 version=$("$wine_run" "$wine_dir" -- "$app" --version) || fail "--version: $version"
 title="Morvane v$(echo "$version" | tr -d '\r' | cut -d' ' -f2)"
 echo "ok: --version prints \"$(echo "$version" | tr -d '\r')\""
+"$wine_run" "$wine_dir" -- "$app" --help | grep -q '^Usage: ' || fail "--help printed no usage"
+"$wine_run" "$wine_dir" -- "$app" --no-such-option >/dev/null 2>&1
+status=$?
+[ "$status" -eq 2 ] || fail "an unknown option ended it with status $status"
+echo "ok: --help prints the usage, an unknown option ends it with status 2"
 
 start_xvfb
 openbox >/dev/null 2>&1 &
