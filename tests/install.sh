@@ -37,6 +37,8 @@ for size in 16 24 32 48 64 128 256; do
 done
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg ' "$svg" || fail "no scalable icon"
+# drawn, not traced from pixels: the dome and the dots are curves
+grep -q '<path [^>]* d="M[^"]* C' "$svg" || fail "the scalable icon has no curves"
 echo "ok: icons 16 to 256 pixels and scalable"
 
 # The AppStream description, alone and with the files it refers to.
