@@ -17,9 +17,10 @@ namespace {
 // also offers X through XWayland, the windows go to X: there the window manager centres them, as
 // they ask, and draws their title bar from their hints. Natively the compositor places them where
 // it likes and Qt draws a title bar with every button; they work there too, with
-// QT_QPA_PLATFORM=wayland or -platform wayland. On Windows, text goes through DirectWrite: Qt's
-// default GDI font engine drops the vertical stem of some single glyphs under Wine (the "I" of
-// a year, the left one of "И").
+// QT_QPA_PLATFORM=wayland or -platform wayland. On Windows, text goes through FreeType, which
+// draws it on Linux and on the platform the tests measure captions on: Qt's default GDI engine
+// drops the vertical stem of some single glyphs under Wine (the "I" of a year, the left one of
+// "И"), and DirectWrite spaces some letters a pixel wider ("Голу б.").
 void choosePlatform(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -29,7 +30,7 @@ void choosePlatform(int argc, char **argv)
             return;
     }
 #ifdef Q_OS_WIN
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #else
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");

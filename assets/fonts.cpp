@@ -11,7 +11,7 @@ constexpr QLatin1StringView LiberationSans("Liberation Sans");
 namespace Fonts {
 
 // Windows has the face the windows were laid out in: "MS Sans Serif" is a bitmap font, which
-// DirectWrite does not draw, so its TrueType twin stands first there.
+// does not scale with the display, so its TrueType twin stands first there.
 QStringList sansSerif()
 {
 #ifdef Q_OS_WIN
