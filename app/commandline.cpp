@@ -129,12 +129,17 @@ QString helpText(const QCommandLineParser &parser, int argc, char **argv)
 }
 
 // An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as
-// offscreen, which needs neither).
+// offscreen, which needs neither). Windows always has a display.
 bool canOpenDisplay(const QCommandLineParser &parser)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(parser);
+    return true;
+#else
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || parser.isSet(QStringLiteral("platform"))
         || parser.isSet(QStringLiteral("display"));
+#endif
 }
 
 } // namespace

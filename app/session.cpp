@@ -57,20 +57,28 @@ void ignoreUnusableScales()
         qputenv("QT_SCREEN_SCALE_FACTORS", entries.join(';'));
 }
 
-// Where a Wayland desktop also offers X through XWayland and the user chose no platform, the
-// windows go to X: there the window manager centres them, as they ask, and draws their title bar
-// from their hints. Natively the compositor places them where it likes and Qt draws a title bar
-// with every button; they work there too, with QT_QPA_PLATFORM=wayland or -platform wayland.
-void preferXWayland(int argc, char **argv)
+// The platform, where the user chose none (QT_QPA_PLATFORM or -platform). Where a Wayland desktop
+// also offers X through XWayland, the windows go to X: there the window manager centres them, as
+// they ask, and draws their title bar from their hints. Natively the compositor places them where
+// it likes and Qt draws a title bar with every button; they work there too, with
+// QT_QPA_PLATFORM=wayland or -platform wayland. On Windows, text goes through FreeType, which
+// draws it on Linux and on the platform the tests measure captions on: Qt's default GDI engine
+// drops the vertical stem of some single glyphs under Wine (the "I" of a year, the left one of
+// "И"), and DirectWrite spaces some letters a pixel wider ("Голу б.").
+void choosePlatform(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY")
-        || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
             return;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
 }
 
 // The settings the platform is chosen and its display found by, as the user gave them.
@@ -188,7 +196,7 @@ std::unique_ptr<QApplication> openSession(int &argc, char **argv)
 {
     ignoreUnusableScales();
     PlatformStart start(sessionSettings(argc, argv));
-    preferXWayland(argc, argv);
+    choosePlatform(argc, argv);
     auto app = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) {

@@ -7,9 +7,12 @@
 #include "commandline.h"
 #include "programinfo.h"
 #include "qtrussian.h"
-#include "screenreaderstatus.h"
 #include "session.h"
 #include "terminal.h"
+
+#ifndef Q_OS_WIN
+#include "screenreaderstatus.h"
+#endif
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -62,7 +65,9 @@ int runMorvane(int &argc, char **argv)
     const std::unique_ptr<QApplication> app = openSession(argc, argv);
     if (!app)
         return NoSessionStatus;
+#ifndef Q_OS_WIN
     new ScreenReaderStatus(app.get());
+#endif
     applyClassicLook(*app);
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app->setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));

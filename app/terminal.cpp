@@ -4,16 +4,51 @@
 
 #include "programinfo.h"
 
+#include <clocale>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
 #include <unistd.h>
-
-#include <clocale>
-#include <string>
+#endif
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows programs are given their text in the system's code page.
+std::string inLocaleCodeSet(const QString &text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+// A program of the GUI subsystem has no console of its own: the streams it was handed (a pipe or
+// a file), else the console it was started from.
+bool reachesTerminal(std::FILE *stream)
+{
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN)
+        return true;
+    return AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream);
+}
+
+// The text where the person sees it: the terminal, else a message box.
+void write(std::FILE *stream, const std::string &bytes, const QString &text)
+{
+    if (reachesTerminal(stream)) {
+        std::fputs(bytes.c_str(), stream);
+        std::fflush(stream);
+        return;
+    }
+    MessageBoxW(nullptr,
+                qUtf16Printable(text),
+                qUtf16Printable(QString::fromLatin1(ProgramInfo::Title)),
+                stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
+}
+#else
 // Qt 6 takes every locale for UTF-8, so the conversion to another code set, such as KOI8-R, is
 // done here. Empty where the code set lacks a character of the text.
 std::string inLocaleCodeSet(const QString &text)
@@ -34,31 +69,39 @@ std::string inLocaleCodeSet(const QString &text)
     return converted;
 }
 
+void write(std::FILE *stream, const std::string &bytes, const QString &)
+{
+    std::fputs(bytes.c_str(), stream);
+}
+#endif
+
 } // namespace
 
 void takeClosedStandardDescriptors()
 {
+#ifndef Q_OS_WIN // a Windows program's streams are handles, which no connection takes over
     // open() takes the lowest free number: the closed descriptor's, as those below it are open
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) == -1 && open("/dev/null", O_RDONLY) == -1)
             return;
     }
+#endif
 }
 
 void print(std::FILE *stream, const QString &text)
 {
     const std::string converted = inLocaleCodeSet(text);
-    std::fputs(converted.empty() ? text.toUtf8().constData() : converted.c_str(), stream);
+    write(stream, converted.empty() ? text.toUtf8().toStdString() : converted, text);
 }
 
 void printProblem(const char *russian, const char *english, const QString &details)
 {
     const QString prefix = QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ");
     const QString ending = (details.isEmpty() ? QString() : QStringLiteral(": ") + details) + u'\n';
-    const std::string line = inLocaleCodeSet(prefix + QString::fromUtf8(russian) + QStringLiteral("; ")
-                                             + QString::fromLatin1(english) + ending);
+    const QString whole = prefix + QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending;
+    const std::string line = inLocaleCodeSet(whole);
     if (line.empty())
         print(stderr, prefix + QString::fromLatin1(english) + ending);
     else
-        std::fputs(line.c_str(), stderr);
+        write(stderr, line, whole);
 }

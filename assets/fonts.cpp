@@ -10,9 +10,15 @@ constexpr QLatin1StringView LiberationSans("Liberation Sans");
 
 namespace Fonts {
 
+// Windows has the face the windows were laid out in: "MS Sans Serif" is a bitmap font, which
+// does not scale with the display, so its TrueType twin stands first there.
 QStringList sansSerif()
 {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Microsoft Sans Serif"), QString(LiberationSans)};
+#else
     return {QString(LiberationSans), QStringLiteral("Arimo"), QStringLiteral("Arial")};
+#endif
 }
 
 // Without the face, captions fall back to a wider one (DejaVu Sans on many systems) and are cut

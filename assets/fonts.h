@@ -7,8 +7,8 @@
 // The sans-serif face the windows and the About picture's address are set in, named once.
 namespace Fonts {
 
-// Liberation Sans, the metric twin of Arial, stands in for "MS Sans Serif", in which the windows
-// were laid out; Arimo and Arial have the same widths.
+// "MS Sans Serif", in which the windows were laid out, where the system has it (Windows), and
+// Liberation Sans, the metric twin of Arial, in its place; Arimo and Arial have the same widths.
 QStringList sansSerif();
 
 // Makes Liberation Sans available whatever fonts the system has: where it lacks the face, the

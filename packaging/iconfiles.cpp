@@ -6,9 +6,9 @@
 #include "appicon.h"
 
 #include <QDir>
-#include <QFile>
-#include <QMap>
-#include <QTextStream>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
@@ -20,38 +20,24 @@ bool writePng(const QString &themeDir, const QString &name, int size)
     return QDir().mkpath(dir) && renderAppIcon(size).save(QStringLiteral("%1/%2.png").arg(dir, name));
 }
 
-// The icon is drawn in whole pixels, so its scalable form is the design-size image itself: one
-// path per colour, each run of pixels in a row one rectangle of it, kept crisp when scaled.
-QString svgOf(const QImage &image)
-{
-    QMap<QRgb, QString> runsByColour;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width();) {
-            const QRgb colour = image.pixel(x, y);
-            int end = x + 1;
-            while (end < image.width() && image.pixel(end, y) == colour)
-                ++end;
-            if (qAlpha(colour) != 0)
-                runsByColour[colour] += QStringLiteral("M%1 %2h%3v1h-%3z").arg(x).arg(y).arg(end - x);
-            x = end;
-        }
-    }
-    QString svg;
-    QTextStream out(&svg);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << image.width() << "\" height=\"" << image.height()
-        << "\" viewBox=\"0 0 " << image.width() << ' ' << image.height() << "\" shape-rendering=\"crispEdges\">\n";
-    for (auto run = runsByColour.cbegin(); run != runsByColour.cend(); ++run)
-        out << "<path fill=\"" << QColor(run.key()).name() << "\" d=\"" << run.value() << "\"/>\n";
-    out << "</svg>\n";
-    return svg;
-}
-
+// The scalable icon is the design drawn by the same picture code into an SVG generator: rectangles,
+// ellipses and polygons, which stay sharp at any size.
 bool writeSvg(const QString &themeDir, const QString &name)
 {
     const QString dir = themeDir + QStringLiteral("/scalable/apps");
-    QFile file(QStringLiteral("%1/%2.svg").arg(dir, name));
-    return QDir().mkpath(dir) && file.open(QIODevice::WriteOnly)
-        && file.write(svgOf(renderAppIcon(AppIcon::DesignSize)).toUtf8()) > 0;
+    if (!QDir().mkpath(dir))
+        return false;
+    const QString file = QStringLiteral("%1/%2.svg").arg(dir, name);
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(QSize(AppIcon::DesignSize, AppIcon::DesignSize));
+    svg.setViewBox(QRect(0, 0, AppIcon::DesignSize, AppIcon::DesignSize));
+    svg.setTitle(name);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintAppIcon(painter);
+    return painter.end() && QFileInfo(file).size() > 0;
 }
 
 } // namespace

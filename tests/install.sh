@@ -29,7 +29,7 @@ echo "ok: $id.desktop starts bin/$command and names icon $id"
 png_size() { # width and height from the PNG header
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
 }
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$png" ] || fail "no $size-pixel icon"
     [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
@@ -37,6 +37,8 @@ for size in 16 32 48 64 128 256; do
 done
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg ' "$svg" || fail "no scalable icon"
+# drawn, not traced from pixels: the dome and the dots are curves
+grep -q '<path [^>]* d="M[^"]* C' "$svg" || fail "the scalable icon has no curves"
 echo "ok: icons 16 to 256 pixels and scalable"
 
 # The AppStream description, alone and with the files it refers to.
@@ -60,6 +62,12 @@ export MANPATH="$prefix/share/man"
 MANPAGER=cat man "$command" 2>/dev/null | grep -q "^ *$command - " || fail "man shows no NAME line for $command"
 echo "ok: man $command shows the installed page"
 
+# What only the Debian package holds stays out of a plain prefix.
+for debian_only in "share/doc/$command/changelog.Debian.gz" "share/lintian"; do
+    [ ! -e "$prefix/$debian_only" ] || fail "a plain install holds $debian_only"
+done
+echo "ok: no Debian changelog or lintian override"
+
 # The print preview's module, where the installed program looks for it: a path from its own folder.
 elf=$prefix/bin/$command
 module_dir=$(strings -el "$elf" | sed -n 's|^/\(\.\./.*/morvane\)$|\1|p' | head -n 1) # a UTF-16 literal
@@ -76,3 +84,6 @@ readelf -d "$elf" | grep -q 'BIND_NOW' || fail "no -z now"
 readelf -lW "$elf" | grep -q GNU_RELRO || fail "no RELRO"
 readelf --dyn-syms -W "$elf" | grep -q __stack_chk_fail || fail "no stack protector"
 echo "ok: PIE, RELRO, BIND_NOW, stack protector"
+# The system's Qt is all it loads: no search path of its own.
+! readelf -d "$elf" | grep -Eq 'RPATH|RUNPATH' || fail "$(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
+echo "ok: no RPATH or RUNPATH"

@@ -57,7 +57,7 @@ echo "ok: centred, 520 × $HEIGHT, fixed size"
 
 # The program's icon, in the sizes a window manager shows; it arrives just after the first frame
 icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | tr '\n' ' '; }
-has_icon() { [ "$(icon_sizes "$1")" = "16 32 48 64 128 " ]; }
+has_icon() { [ "$(icon_sizes "$1")" = "16 24 32 48 64 128 " ]; }
 poll 5 has_icon "$win" || fail "window icon sizes: $(icon_sizes "$win")"
 echo "ok: the window shows the program's icon"
 

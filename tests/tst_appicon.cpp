@@ -34,6 +34,8 @@ private slots:
     void shouldFillItsSizeWithAnOpaqueTile_data();
     void shouldFillItsSizeWithAnOpaqueTile();
     void shouldShowARaisedTileWithTheBodyInTheMiddle();
+    void shouldDrawSmallSizesInWholePixels_data();
+    void shouldDrawSmallSizesInWholePixels();
 };
 
 void tst_AppIcon::shouldFillItsSizeWithAnOpaqueTile_data()
@@ -96,6 +98,47 @@ void tst_AppIcon::shouldShowARaisedTileWithTheBodyInTheMiddle()
         const QRect dot = colourBounds(image, colours[i], quarters[i]);
         QVERIFY2(dot.width() >= 12 && dot.height() >= 12, qPrintable(QStringLiteral("dot %1").arg(i)));
     }
+}
+
+void tst_AppIcon::shouldDrawSmallSizesInWholePixels_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("tags");
+    QTest::newRow("16") << 16 << false;
+    QTest::newRow("24") << 24 << false;
+    QTest::newRow("32") << 32 << true;
+    QTest::newRow("48") << 48 << true;
+}
+
+// Drawn for their size, not averaged down from the design: every pixel is see-through or one
+// of the palette's colours, the face is brown with a dot of each colour on it, and the red tags
+// stand only where there is room for them.
+void tst_AppIcon::shouldDrawSmallSizesInWholePixels()
+{
+    QFETCH(int, size);
+    QFETCH(bool, tags);
+    const QImage image = renderAppIcon(size);
+    const QRgb palette[] = {Palette::Background,
+                            Palette::White,
+                            Palette::Black,
+                            Palette::Grey,
+                            Palette::Brown,
+                            Palette::Green,
+                            Palette::Yellow,
+                            Palette::Cyan,
+                            Palette::Red};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(qAlpha(pixel) == 0 || std::ranges::find(palette, pixel) != std::end(palette),
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(x).arg(y).arg(pixel, 8, 16)));
+        }
+    }
+    const QRect face = colourBounds(image, Palette::Brown);
+    QVERIFY(face.width() >= size / 3);
+    for (const QRgb dot : {Palette::Green, Palette::Yellow, Palette::White, Palette::Cyan})
+        QVERIFY2(colourBounds(image, dot, face).isValid(), qPrintable(QString::number(dot, 16)));
+    QCOMPARE(colourBounds(image, Palette::Red).isValid(), tags);
 }
 
 MORVANE_TEST_MAIN(tst_AppIcon)

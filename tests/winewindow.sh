@@ -1,0 +1,76 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Morvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program under Wine in a real X session with a window manager:
+#   winewindow.sh WINE_RUN WINE_DIR PROGRAM.exe
+# --version and --help reach a pipe and an unknown option gives status 2; the window is
+# 520 × 447; a marking chosen by clicks is drawn with every stem of its glyphs ("I" of 1997, the
+# "И" of the group and of "Июнь", which Qt's GDI font engine lost under Wine), and Ctrl+Shift+C
+# puts it on the X clipboard as one line; Alt+S (the key of Ы on a Latin layout) ends the program
+# with status 0. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
+set -u
+wine_run=$1
+wine_dir=$2
+app=$3
+screen_w=1024
+screen_h=768
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+. "$(dirname "$0")/sessiontools.sh"
+
+version=$("$wine_run" "$wine_dir" -- "$app" --version) || fail "--version: $version"
+title="Morvane v$(echo "$version" | tr -d '\r' | cut -d' ' -f2)"
+echo "ok: --version prints \"$(echo "$version" | tr -d '\r')\""
+"$wine_run" "$wine_dir" -- "$app" --help | grep -q '^Usage: ' || fail "--help printed no usage"
+"$wine_run" "$wine_dir" -- "$app" --no-such-option >/dev/null 2>&1
+status=$?
+[ "$status" -eq 2 ] || fail "an unknown option ended it with status $status"
+echo "ok: --help prints the usage, an unknown option ends it with status 2"
+
+start_xvfb
+openbox >/dev/null 2>&1 &
+helpers=$!
+poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+sleep 1 # openbox announces itself a moment before it manages new windows
+
+"$wine_run" "$wine_dir" -- "$app" >/dev/null 2>&1 &
+pid=$!
+poll 30 sh -c "xdotool search --onlyvisible --name '^$title\$'" || fail "no window"
+win=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+poll 10 sh -c "xdotool windowactivate $win && [ \$(xdotool getactivewindow) = $win ]" || fail "the window did not become active"
+info=$(xwininfo -id "$win")
+size="$(echo "$info" | sed -n 's/^ *Width: *//p') × $(echo "$info" | sed -n 's/^ *Height: *//p')"
+[ "$size" = "520 × 447" ] || fail "window size $size"
+echo "ok: the window is $size"
+
+# The code page, by clicks in the window: КТ 3102, group И, 1997, June.
+for at in "176 238" "264 205" "328 269" "400 173"; do
+    # shellcheck disable=SC2086 # x and y
+    xdotool mousemove --window "$win" $at click 1
+done
+result="КТ 3102 И, 1997, Июнь"
+clipboard_is() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+copied() { xdotool key ctrl+shift+c && clipboard_is "$result"; }
+poll 10 copied || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
+echo "ok: the marking chosen by clicks copied to the clipboard as \"$result\""
+
+# stems X Y W H: how many columns of the window's W × H pixels at X, Y hold 7 dark pixels or more,
+# the vertical strokes of a glyph 8 pixels high
+stems() {
+    import -window "$win" png:- | convert png:- -crop "$3x$4+$1+$2" -colorspace gray -threshold 50% txt:- \
+        | awk -F'[,: ]+' 'NR > 1 && /black|#000000/ { ink[$1]++ } END { n = 0; for (x in ink) n += ink[x] >= 7; print n }'
+}
+for glyph in "I 1997:334 263 12 14:1" "И group:84 258 14 14:2" "И Июнь:74 282 10 14:2"; do
+    where=$(echo "$glyph" | cut -d: -f2)
+    # shellcheck disable=SC2086 # the region's four numbers
+    found=$(stems $where)
+    [ "$found" = "$(echo "$glyph" | cut -d: -f3)" ] || fail "$(echo "$glyph" | cut -d: -f1) has $found stems"
+done
+echo "ok: \"I\" and \"И\" are drawn with all their stems"
+
+for _ in 1 2 3 4 5; do
+    xdotool key --clearmodifiers alt+s
+    poll 2 ended && break
+done
+expect_exit_0 "Alt+S"
