@@ -32,7 +32,9 @@ int writeChartFile(const QString &path, int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(path, file.errorString());
 
+#ifndef Q_OS_WIN // no display is needed; Windows always has its own, with its fonts
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
     {

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine in a real X session with a window manager:
 #   winewindow.sh WINE_RUN WINE_DIR PROGRAM.exe
-# --version and --help reach a pipe and an unknown option gives status 2; the window is
-# 520 × 447; a marking chosen by clicks is drawn with every stem of its glyphs ("I" of 1997, the
-# "И" of the group and of "Июнь", which Qt's GDI font engine lost under Wine), and Ctrl+Shift+C
-# puts it on the X clipboard as one line; Alt+S (the key of Ы on a Latin layout) ends the program
-# with status 0. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
+# --version and --help reach a pipe and an unknown option gives status 2; --chart writes the
+# printable chart; the window is 520 × 447; a marking chosen by clicks is drawn with every stem
+# of its glyphs ("I" of 1997, the "И" of the group and of "Июнь", which Qt's GDI font engine lost
+# under Wine), and Ctrl+Shift+C puts it on the X clipboard as one line; Alt+S (the key of Ы on a
+# Latin layout) ends the program with status 0. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
 set -u
 wine_run=$1
 wine_dir=$2
@@ -27,6 +27,14 @@ echo "ok: --version prints \"$(echo "$version" | tr -d '\r')\""
 status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended it with status $status"
 echo "ok: --help prints the usage, an unknown option ends it with status 2"
+
+# The printable chart, written as a PDF with its text, as on Linux.
+chart_dir=$(mktemp -d)
+(cd "$chart_dir" && "$wine_run" "$wine_dir" -- "$app" --chart chart.pdf) || fail "--chart ended with status $?"
+pdftotext "$chart_dir/chart.pdf" - | grep -q 'Указатель по типам' || fail "the chart has no type index"
+pdfinfo "$chart_dir/chart.pdf" | grep -q '^Page size: .*(A4)$' || fail "the chart is not on A4"
+rm -rf "$chart_dir"
+echo "ok: --chart writes the chart on A4, with its text"
 
 start_xvfb
 openbox >/dev/null 2>&1 &
