@@ -98,7 +98,8 @@ void printProblem(const char *russian, const char *english, const QString &detai
 {
     const QString prefix = QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ");
     const QString ending = (details.isEmpty() ? QString() : QStringLiteral(": ") + details) + u'\n';
-    const QString whole = prefix + QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending;
+    const QString whole
+        = prefix + QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending;
     const std::string line = inLocaleCodeSet(whole);
     if (line.empty())
         print(stderr, prefix + QString::fromLatin1(english) + ending);
