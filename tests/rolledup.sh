@@ -47,5 +47,6 @@ roll_up() { wmctrl -i -r "$(about)" -b add,shaded && poll 1 shaded; }
 poll 10 roll_up || fail "$manager did not roll the About window up"
 poll 10 about_back || fail "under $manager the rolled-up About window stayed rolled up: $(xprop -id "$(about)" _NET_WM_STATE)"
 echo "ok: under $manager a rolled-up About window comes back whole, in front and active"
-xdotool windowactivate --sync "$win" key alt+F4
-expect_exit_0 "closing the window"
+# the window manager's close, which reaches the main window whichever window has the focus
+wmctrl -i -c "$win"
+expect_exit_0 "closing the main window"
