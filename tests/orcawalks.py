@@ -16,7 +16,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Failure, check, main_title  # noqa: E402
-from screenreader import give_keyboard, missing_tools, not_said, orca, program, said_once, session  # noqa: E402
+from screenreader import (  # noqa: E402
+    give_keyboard, missing_tools, not_said, orca, orca_version, program, said_once, session)
+
+# Orca from 44 on names a radio button's group on entering it after the new ancestor it has just
+# named, and again on each arrow, unless the buttons are members of one group by AT-SPI's
+# member-of relation, which Qt has no way to give; Orca 43, Debian 12's, names it once.
+ORCA_NAMES_GROUP_AGAIN = orca_version() >= 44
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
 # and what the second option, reached with Down (with Right in a group without a title, whose
@@ -64,11 +70,13 @@ def walk_page(reader, tab, groups, slots, entered=None):
             reader.key("Tab")
             said = reader.hear(*([title] if title else []), "радио-кнопка")
         if title:
-            said_once(said, title)
+            said_once(said, title + " панель")
+            if not ORCA_NAMES_GROUP_AGAIN:
+                said_once(said, title)
         not_said(said, "панель с уровнями")
         reader.key("Down" if title else "Right")
         said = reader.hear(f"{slot}: {result}")
-        if title:
+        if title and not ORCA_NAMES_GROUP_AGAIN:
             not_said(said, title)
     for slot, value in slots:
         reader.key("Tab")

@@ -106,6 +106,12 @@ def stop(process):
         process.wait()
 
 
+def orca_version():
+    """Orca's major version: it prints "43.1", or "Orca version 48.1"."""
+    printed = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"(\d+)\.", printed).group(1))
+
+
 def said_once(said, words):
     check(said.count(words) == 1, f"{words!r} said {said.count(words)} times in {said!r}")
 
