@@ -60,6 +60,10 @@ icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9
 has_icon() { [ "$(icon_sizes "$1")" = "16 24 32 48 64 128 " ]; }
 poll 5 has_icon "$win" || fail "window icon sizes: $(icon_sizes "$win")"
 echo "ok: the window shows the program's icon"
+# one program at a time from here on, so that each key goes to the one it is meant for
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=""
 
 # a key can reach the window before it has taken the focus: press again until it ends
 press_until_ended() { # press_until_ended KEY
