@@ -332,7 +332,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     // what the person typed finds, told as it changes
     connect(m_search, &QLineEdit::textChanged, this, [this] {
         findTyped();
-        announce(QStringList {foundTypes(m_query.neighbours ? 0 : m_query.types.size()), notes()}.join(u' ').trimmed());
+        announce(typedFinds());
     });
     connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -384,6 +384,20 @@ void SearchWindow::findTyped()
 }
 
 // The lines of notes the markings show now, as one text to be read out.
+// What the typed text finds, as a screen reader says it: the types found and the notes; where
+// the family is not in the catalogue and many are like it, as after the first digit, the
+// neighbours are counted rather than each named.
+QString SearchWindow::typedFinds() const
+{
+    constexpr qsizetype NeighboursNamed = 3;
+    if (m_query.neighbours && m_query.types.size() > NeighboursNamed) {
+        QStringList lines = m_query.lines;
+        lines.removeLast(); // "Похожие:", which the count stands for
+        return (lines << QStringLiteral("Похожих типов: %1.").arg(m_query.types.size())).join(u' ');
+    }
+    return QStringList {foundTypes(m_query.neighbours ? 0 : m_query.types.size()), notes()}.join(u' ').trimmed();
+}
+
 QString SearchWindow::notes() const
 {
     QStringList lines;

@@ -36,6 +36,7 @@ private:
     void findTyped();
     void pickFirst();
     void showMarkings(int row);
+    QString typedFinds() const;
     QString notes() const;
     void addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet);
 

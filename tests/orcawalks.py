@@ -105,6 +105,9 @@ def walk_search(reader):
     reader.hear("Поиск по типу")
     reader.type("3107")
     said = reader.hear("Найдено типов: 1.", "«Цветовая (2 точки)», «Нестандартная 2».")
+    # after "3", the many types like it are counted, not read out one by one
+    check("Похожих типов: 24." in said, f"the types like '3' were not counted: {said!r}")
+    not_said(said, "КТ 3166")
     not_said(said, "Найденные типы")
     reader.key("ctrl+a")
     reader.type("315")
