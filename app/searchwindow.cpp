@@ -37,13 +37,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString lowerFirst(QString words)
-{
-    if (!words.isEmpty())
-        words.front() = words.front().toLower();
-    return words;
-}
-
 // The paint as a flat patch with a black edge, so that white and silver show too.
 QWidget *swatch(const MarkingColour &colour, QWidget *parent)
 {
@@ -100,11 +93,10 @@ QString spokenOption(const OptionRef &ref, bool isGroup)
         return where + QStringLiteral(" — ") + text(option.colour->name);
     }
     if (option.picture)
-        return lowerFirst(text(option.description));
+        return inSentence(option.description);
     if (option.description)
-        return QStringLiteral("символ — ") + lowerFirst(text(option.description));
-    return lowerFirst(text(ref.page->results[ref.group->slot].accessibleName)) + QStringLiteral(" — ")
-        + text(option.caption);
+        return QStringLiteral("символ — ") + inSentence(option.description);
+    return inSentence(ref.page->results[ref.group->slot].accessibleName) + QStringLiteral(" — ") + text(option.caption);
 }
 
 // What the page answers for the marking: the type, and the group letter as its suffix.

@@ -37,6 +37,14 @@ int position(const PositionGroup &group)
     return first >= '1' && first <= '9' ? first - '0' : 0;
 }
 
+QString inSentence(const char *words)
+{
+    QString text = QString::fromUtf8(words);
+    if (!text.isEmpty())
+        text.front() = text.front().toLower();
+    return text;
+}
+
 QRect symbolRow(const PositionGroup &group, int index)
 {
     const PlacedPicture &strip = *group.picture;

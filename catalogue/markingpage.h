@@ -93,6 +93,8 @@ int position(const PositionGroup &group);
 QPoint optionPosition(const PositionGroup &group, int index);
 // The object name of option `index`'s round button, "RadioButton<n>".
 QString optionName(const PositionGroup &group, int index);
+// Words of a table, as they stand inside a sentence: "Треугольник…" becomes "треугольник…".
+QString inSentence(const char *words);
 // The row of the group's picture beside option `index`, in the picture's coordinates: the
 // symbol strip stands level with the options, one symbol to a row.
 QRect symbolRow(const PositionGroup &group, int index);

@@ -208,13 +208,6 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTe
     return exclusive;
 }
 
-QString lowerFirst(QString words)
-{
-    if (!words.isEmpty())
-        words.front() = words.front().toLower();
-    return words;
-}
-
 // What the diagram shows for a chosen option, and the same in words.
 Choice choiceOf(const PositionGroup &group, const Option &option)
 {
@@ -230,7 +223,7 @@ QString wordsOf(const Option &option)
     if (option.colour)
         return text(option.colour->name);
     if (option.description)
-        return lowerFirst(text(option.description));
+        return inSentence(option.description);
     return text(option.caption);
 }
 
