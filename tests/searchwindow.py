@@ -39,8 +39,18 @@ def one_window(pid, name):
     return found[0]
 
 
-def press_in(window, keys):
-    xdotool("windowactivate", "--sync", window)
+def activate(window, frame):
+    """Asks the window manager until the program itself holds the window active: a shortcut
+    reaches only the active window, and on a busy machine the first request can come before
+    openbox has taken a new window on, or before the program has heard of its focus."""
+    def active():
+        xdotool("windowactivate", window)
+        return frame.getState().contains(pyatspi.STATE_ACTIVE)
+    wait_for(f"window {window} active in the program", active)
+
+
+def press_in(window, frame, keys):
+    activate(window, frame)
     xdotool("key", "--clearmodifiers", keys)
 
 
@@ -54,12 +64,12 @@ def named(root, name):
     return found[0]
 
 
-def check_one_window(pid, main):
-    press_in(main, "ctrl+f")
+def check_one_window(pid, main, frame):
+    press_in(main, frame, "ctrl+f")
     search = one_window(pid, SEARCH)
     hints = subprocess.run(["xprop", "-id", search, "WM_NORMAL_HINTS"], capture_output=True, text=True).stdout
     check("maximum size" not in hints, f"the search window has a fixed size: {hints}")
-    press_in(main, "ctrl+f")
+    press_in(main, frame, "ctrl+f")
     wait_for("the search window in front again", lambda: active_is(search))
     check(one_window(pid, SEARCH) == search, "Ctrl+F again opened another window")
     print("ok: Ctrl+F opens one resizable search window, and raises it when pressed again")
@@ -67,7 +77,7 @@ def check_one_window(pid, main):
 
 
 def check_names(frame, search):
-    xdotool("windowactivate", "--sync", search)
+    activate(search, frame)
     xdotool("type", "3107")
     check(named(frame, "Тип для поиска").getRole() == pyatspi.ROLE_TEXT, "the search line is no text field")
     check(named(frame, "Найденные типы").getRole() == pyatspi.ROLE_LIST, "the list of types is no list")
@@ -90,8 +100,8 @@ def check_show(program, main, show):
     print("ok: 'Показать' through AT-SPI brings the main window to the front with КТ 3107 in the slot")
 
 
-def check_closing(app, pid, main):
-    press_in(main, "alt+F4")
+def check_closing(app, pid, main, frame):
+    press_in(main, frame, "alt+F4")
     try:
         status = app.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -114,10 +124,10 @@ def main():
                 with running(program, env) as app:
                     frame = find_window(app.pid, title)
                     main_window = one_window(app.pid, f"^{title}$")
-                    search = check_one_window(app.pid, main_window)
+                    search = check_one_window(app.pid, main_window, frame)
                     show = check_names(find_window(app.pid, SEARCH_TITLE), search)
                     check_show(frame, main_window, show)
-                    check_closing(app, app.pid, main_window)
+                    check_closing(app, app.pid, main_window, frame)
             finally:
                 openbox.terminate()
                 openbox.wait()
