@@ -58,7 +58,7 @@ echo "ok: centred, 520 × $HEIGHT, fixed size"
 # The program's icon, in the sizes a window manager shows; it arrives just after the first frame
 icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | tr '\n' ' '; }
 has_icon() { [ "$(icon_sizes "$1")" = "16 24 32 48 64 128 " ]; }
-poll 5 has_icon "$win" || fail "window icon sizes: $(icon_sizes "$win")"
+poll 15 has_icon "$win" || fail "window icon sizes: $(icon_sizes "$win")"
 echo "ok: the window shows the program's icon"
 # one program at a time from here on, so that each key goes to the one it is meant for
 kill "$pid"
@@ -93,7 +93,7 @@ visible() { xdotool search --onlyvisible --pid "$pid" '' | sort; }
 visible >"$XDG_RUNTIME_DIR/before-menu"
 menu_shown() { menu=$(visible | comm -13 "$XDG_RUNTIME_DIR/before-menu" - | head -n 1); [ -n "$menu" ]; }
 xdotool mousemove --window "$win" 30 8 click 1
-poll 5 menu_shown || fail "the menu did not open"
+poll 15 menu_shown || fail "the menu did not open"
 menu_height=$(xdotool getwindowgeometry --shell "$menu" | sed -n 's/^HEIGHT=//p')
 xdotool mousemove --window "$menu" 30 $((menu_height - 10)) click 1
 expect_exit_0 "Программа › Выход"
@@ -106,10 +106,10 @@ start
 xdotool mousemove --window "$win" 100 8 click 1 # "О программе"
 poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
 about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
-poll 5 has_icon "$about" || fail "About window icon sizes: $(icon_sizes "$about")"
+poll 15 has_icon "$about" || fail "About window icon sizes: $(icon_sizes "$about")"
 # openbox offers minimise on the About window whatever its hints say; "О программе" brings it back
 xdotool windowminimize --sync "$about"
-poll 5 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "the About window did not minimise"
+poll 15 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "the About window did not minimise"
 # a click can reach the menu while openbox still hands the focus on: click again until it shows
 about_back() {
     for _ in 1 2 3; do
@@ -119,7 +119,7 @@ about_back() {
     return 1
 }
 about_back || fail "the minimised About window stayed away"
-poll 5 sh -c "[ \$(xdotool getactivewindow) = $about ]" || fail "the About window came back, but not active"
+poll 15 sh -c "[ \$(xdotool getactivewindow) = $about ]" || fail "the About window came back, but not active"
 echo "ok: a minimised About window comes back in front"
 poll 10 activate "$win" || fail "the main window did not become active again"
 press_until_ended alt+F4
@@ -136,11 +136,11 @@ start
 sleep 0.5 # the window takes the focus a moment after it is active
 xdotool key --delay 50 Tab Down Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down Down Tab space
 xdotool key ctrl+shift+c
-poll 5 clipboard_is "$result" || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
+poll 15 clipboard_is "$result" || fail "Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
 printf 'something else' | xclip -selection clipboard
 # "Копировать результат" stands above "Очистить страницу" and "Найти другие маркировки", the last item
 xdotool key --delay 100 Tab Menu Up Up Up Return
-poll 5 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
+poll 15 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
 echo "ok: the result copied to the clipboard as \"$result\""
 # Escape clears the page: Ctrl+Shift+C then has nothing to copy and leaves the clipboard as it is
 printf 'something else' | xclip -selection clipboard

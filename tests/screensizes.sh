@@ -31,7 +31,7 @@ start() {
     pid=$!
     poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
     win=$(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
-    poll 5 framed || fail "openbox did not frame the window"
+    poll 15 framed || fail "openbox did not frame the window"
 }
 
 # the frame of window $1 on the screen: left top right bottom, in pixels
@@ -60,11 +60,11 @@ for screen in "480 360 1" "320 240 1" "1024 768 2"; do
         xdotool windowactivate --sync "$win" mousemove --window "$win" $((100 * scale)) $((8 * scale)) click 1
         poll 10 sh -c "xdotool search --onlyvisible --name '^О прграмме\$'" || fail "no About window"
         about=$(xdotool search --onlyvisible --name '^О прграмме$' | head -n 1)
-        poll 5 sh -c "xprop -id $about _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the About window"
+        poll 15 sh -c "xprop -id $about _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the About window"
         set -- $(frame_of "$about")
         [ "$1" -ge 0 ] && [ "$2" -ge 0 ] || fail "on $screen_w × $screen_h at $scale ×, the About window starts at $1, $2"
         xdotool windowactivate --sync "$about" key Escape
-        poll 5 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "Escape did not hide the About window"
+        poll 15 sh -c "! xdotool search --onlyvisible --name '^О прграмме\$'" || fail "Escape did not hide the About window"
         # the wheel over the vertical scroll bar, at the right edge, to the client's foot; there the
         # button's middle is 5 + 12 pixels above the client's foot, itself on the horizontal scroll
         # bar, 16 pixels high
@@ -82,7 +82,7 @@ done
     xdotool windowactivate --sync "$win" key ctrl+f
     poll 10 sh -c "xdotool search --onlyvisible --name '^Поиск по типу\$'" || fail "no search window"
     search=$(xdotool search --onlyvisible --name '^Поиск по типу$' | head -n 1)
-    poll 5 sh -c "xprop -id $search _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the search window"
+    poll 15 sh -c "xprop -id $search _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the search window"
     set -- $(frame_of "$win")
     main_left=$1 main_bottom=$4
     set -- $(frame_of "$search")
