@@ -32,11 +32,6 @@ namespace {
 constexpr QSize StartSize {580, 500};
 constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The paint as a flat patch with a black edge, so that white and silver show too.
 QWidget *swatch(const MarkingColour &colour, QWidget *parent)
 {

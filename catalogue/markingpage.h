@@ -93,6 +93,11 @@ int position(const PositionGroup &group);
 QPoint optionPosition(const PositionGroup &group, int index);
 // The object name of option `index`'s round button, "RadioButton<n>".
 QString optionName(const PositionGroup &group, int index);
+// A table's text.
+inline QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 // Words of a table, as they stand inside a sentence: "Треугольник…" becomes "треугольник…".
 QString inSentence(const char *words);
 // The row of the group's picture beside option `index`, in the picture's coordinates: the

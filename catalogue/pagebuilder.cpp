@@ -31,11 +31,6 @@ constexpr int OptionHeight = 17;
 constexpr QPoint PictureAboveButton {-16, -112};
 constexpr QSize MarkingPictureSize {49, 113};
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 PictureWidget *addPicture(const Picture &picture, const QString &name, const QRect &geometry, QWidget *parent)
 {
     auto *widget = new PictureWidget(picture, parent);

@@ -37,11 +37,6 @@ constexpr QMarginsF MarginsMillimetres {12, 12, 12, 12};
 // Text is measured this many times larger, where the font's advances are as exact as on paper.
 constexpr int MeasureScale = 100;
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QFont chartFont(Kind kind, int scale = 1)
 {
     QFont font;

@@ -30,11 +30,6 @@ namespace {
 constexpr int Resolution = 2 * Chart::UnitsPerInch;
 constexpr int DevicePixelsPerUnit = Resolution / Chart::UnitsPerInch;
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The standard output of a poppler tool, which scripts/setup installs with poppler-utils.
 QByteArray run(const QString &tool, const QStringList &arguments)
 {

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // "RadioButton65–RadioButton82", or the one name of a group of one.
 QString range(const QString &kind, int first, int count)
 {
