@@ -42,11 +42,9 @@ cp "$scratch/cookie" "$scratch/unreadable-cookie" && chmod 000 "$scratch/unreada
 good="DISPLAY=$guarded XAUTHORITY=$scratch/cookie"
 
 # openbox closes the window when asked; a program that hangs would not end
-DISPLAY=$guarded XAUTHORITY=$scratch/cookie openbox >/dev/null 2>&1 &
-servers="$servers $!"
+DISPLAY=$guarded XAUTHORITY=$scratch/cookie start_window_manager openbox || fail "openbox did not start"
+servers="$servers $helpers"
 on_guarded() { DISPLAY=$guarded XAUTHORITY=$scratch/cookie "$@"; }
-poll 10 sh -c "DISPLAY=$guarded XAUTHORITY=$scratch/cookie xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" \
-    || fail "openbox did not start"
 window() { on_guarded xdotool search --onlyvisible --pid "$pid" --name '^Morvane' 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window)" ]; }
 close_window() { on_guarded wmctrl -i -c "$(window)"; poll 1 ended; }

@@ -15,10 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 . "$(dirname "$0")/sessiontools.sh"
 start_xvfb
-openbox >/dev/null 2>&1 &
-helpers=$!
-poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-sleep 1 # openbox announces itself a moment before it manages new windows
+start_window_manager openbox || fail "openbox did not start"
 
 start() {
     QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &

@@ -17,12 +17,9 @@ command -v "$manager" >/dev/null || { echo "skipped: no $manager"; exit 77; }
 . "$(dirname "$0")/sessiontools.sh"
 start_xvfb
 case $manager in
-    xfwm4) xfwm4 --compositor=off >/dev/null 2>&1 & ;;
-    *) "$manager" >/dev/null 2>&1 & ;;
-esac
-helpers=$!
-poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "$manager did not start"
-sleep 1 # a window manager announces itself a moment before it manages new windows
+    xfwm4) start_window_manager xfwm4 --compositor=off ;;
+    *) start_window_manager "$manager" ;;
+esac || fail "$manager did not start"
 
 QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
 pid=$!

@@ -18,10 +18,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 session() {
     screen_w=$1 screen_h=$2
     start_xvfb
-    openbox >/dev/null 2>&1 &
-    helpers=$!
-    poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-    sleep 1 # openbox announces itself a moment before it manages new windows
+    start_window_manager openbox || fail "openbox did not start"
 }
 
 # start [VARIABLE=VALUE...]: the program, and its main window in $win once openbox has framed it

@@ -17,8 +17,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import (  # noqa: E402
-    Failure, check, descendants, do_action, expect_slot, find_window, main_title, pyatspi, running, wait_for,
-    x_session)
+    TIMEOUT, Failure, check, descendants, do_action, expect_slot, find_window, main_title, pyatspi, running,
+    wait_for, x_session)
 
 SEARCH_TITLE = "Поиск по типу"
 SEARCH = f"^{SEARCH_TITLE}$"
@@ -111,16 +111,30 @@ def check_closing(app, pid, main, frame):
     print("ok: closing the main window with the search window open ends the program with status 0")
 
 
+def start_openbox():
+    """openbox, once it manages new windows. On a busy machine it can fail to open a display that
+    has only just come up, and end; it is then started again."""
+    for _ in range(3):
+        openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + TIMEOUT
+        while openbox.poll() is None and time.monotonic() < deadline:
+            if "window id #" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                               capture_output=True, text=True).stdout:
+                time.sleep(1)  # openbox announces itself a moment before it manages new windows
+                return openbox
+            time.sleep(0.1)
+        openbox.kill()
+        openbox.wait()
+    raise Failure("openbox did not start")
+
+
 def main():
     program = sys.argv[1]
     title = main_title(program)
     try:
         with x_session() as env:
-            openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            openbox = start_openbox()
             try:
-                wait_for("openbox", lambda: "window" in subprocess.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
-                time.sleep(1)  # openbox announces itself a moment before it manages new windows
                 with running(program, env) as app:
                     frame = find_window(app.pid, title)
                     main_window = one_window(app.pid, f"^{title}$")

@@ -39,3 +39,25 @@ end_session() {
     wait 2>/dev/null
     rm -rf "$XDG_RUNTIME_DIR"
 }
+
+# start_window_manager COMMAND...: the window manager on $DISPLAY, its process id in $helpers,
+# once it manages new windows. On a busy machine it can fail to open a display that has only
+# just come up, and end; it is then started again.
+start_window_manager() {
+    for _ in 1 2 3; do
+        "$@" >/dev/null 2>&1 &
+        helpers=$!
+        tries=100
+        while kill -0 "$helpers" 2>/dev/null && [ $tries -gt 0 ]; do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; then
+                sleep 1 # a window manager announces itself a moment before it manages new windows
+                return 0
+            fi
+            sleep 0.1
+            tries=$((tries - 1))
+        done
+        kill "$helpers" 2>/dev/null
+        wait "$helpers" 2>/dev/null
+    done
+    return 1
+}

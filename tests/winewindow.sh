@@ -37,10 +37,7 @@ rm -rf "$chart_dir"
 echo "ok: --chart writes the chart on A4, with its text"
 
 start_xvfb
-openbox >/dev/null 2>&1 &
-helpers=$!
-poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-sleep 1 # openbox announces itself a moment before it manages new windows
+start_window_manager openbox || fail "openbox did not start"
 
 "$wine_run" "$wine_dir" -- "$app" >/dev/null 2>&1 &
 pid=$!
