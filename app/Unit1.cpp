@@ -158,9 +158,9 @@ void TForm1::createExitKeys(QPushButton *exit)
     auto *keys = new QShortcut(this);
     keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
     exit->setShortcut({});
-    // the button's interface comes from here from now on; Qt may have made one as it was captioned
-    static const bool installed = (QAccessible::installFactory(exitButtonInterface), true);
-    Q_UNUSED(installed)
+    // the button's interface comes from here from now on (Qt installs a factory once, however
+    // often it is asked); Qt may have made one as the button was captioned
+    QAccessible::installFactory(exitButtonInterface);
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(exit)));
     connect(keys, &QShortcut::activated, exit, &QAbstractButton::animateClick);
     connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);

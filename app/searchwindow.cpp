@@ -283,8 +283,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {
-    static const bool installed = (QAccessible::installFactory(markingInterface), true);
-    Q_UNUSED(installed)
+    QAccessible::installFactory(markingInterface); // once, however many windows ask
     setObjectName(QStringLiteral("SearchWindow"));
     setWindowTitle(QStringLiteral("Поиск по типу"));
     setAttribute(Qt::WA_QuitOnClose, false);

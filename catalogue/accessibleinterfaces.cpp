@@ -345,11 +345,7 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(makeInterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    QAccessible::installFactory(makeInterface); // once, however many pages ask
 }
 
 void showAsTextField(QLabel *label)

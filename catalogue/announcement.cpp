@@ -37,8 +37,7 @@ constexpr int NotificationsKept = 8;
 
 void say(QWidget *window, const QString &words)
 {
-    static const bool installed = (QAccessible::installFactory(notificationInterface), true);
-    Q_UNUSED(installed)
+    QAccessible::installFactory(notificationInterface); // once, however often it is asked
     static QList<QPointer<Notification>> kept;
     if (kept.size() == NotificationsKept)
         delete kept.takeFirst();
