@@ -30,7 +30,6 @@
 namespace {
 
 constexpr QSize StartSize {580, 500};
-constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
 
 // The paint as a flat patch with a black edge, so that white and silver show too.
 QWidget *swatch(const MarkingColour &colour, QWidget *parent)
@@ -42,7 +41,7 @@ QWidget *swatch(const MarkingColour &colour, QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     patch->setPalette(palette);
     patch->setAutoFillBackground(true);
-    patch->setFixedSize(SwatchSize);
+    patch->setFixedSize(MarkingColours::SwatchSize);
     return patch;
 }
 

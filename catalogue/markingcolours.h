@@ -5,6 +5,7 @@
 #include "markingpage.h"
 
 #include <QRgb>
+#include <QSize>
 
 // The paint colours of the colour markings. Each colour is named here once: the short name its
 // options show as caption, the full name and the colour itself for the option's tooltip, so that
@@ -16,6 +17,10 @@ struct MarkingColour {
 };
 
 namespace MarkingColours {
+// A patch of the paint beside its full name, as the options' tooltips, the search window and the
+// printed chart show it.
+inline constexpr QSize SwatchSize {24, 14};
+
 inline constexpr MarkingColour Beige {"Бежев.", "бежевый", qRgb(0xF5, 0xDE, 0xB3)};
 inline constexpr MarkingColour Blue {"Синий", "синий", qRgb(0x00, 0x00, 0xFF)};
 inline constexpr MarkingColour Bordeaux {"Бордо", "бордовый", qRgb(0x9B, 0x2D, 0x30)};

@@ -121,9 +121,11 @@ QString colourToolTip(const MarkingColour &colour)
     QString &toolTip = toolTips[&colour];
     if (toolTip.isNull()) {
         toolTip = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                                 "<td style=\"background-color:%1; border:1px solid #000000\" width=\"24\">&nbsp;</td>"
-                                 "<td>&nbsp;%2</td></tr></table>")
-                      .arg(QColor(colour.rgb).name(), text(colour.name));
+                                 "<td style=\"background-color:%1; border:1px solid #000000\" width=\"%2\">&nbsp;</td>"
+                                 "<td>&nbsp;%3</td></tr></table>")
+                      .arg(QColor(colour.rgb).name(),
+                           QString::number(MarkingColours::SwatchSize.width()),
+                           text(colour.name));
     }
     return toolTip;
 }

@@ -32,7 +32,6 @@ constexpr int ColumnGap = 12;
 constexpr int BlockGap = 24; // between tables side by side, and between lines of tables
 constexpr int FooterGap = 12;
 constexpr int PictureScale = 2; // diagrams and bodies; the symbols keep the size of their row
-constexpr QSize SwatchSize {24, 14}; // as the colour options' tooltips show it
 constexpr QMarginsF MarginsMillimetres {12, 12, 12, 12};
 // Text is measured this many times larger, where the font's advances are as exact as on paper.
 constexpr int MeasureScale = 100;
@@ -66,7 +65,7 @@ ChartItem pictureItem(const Picture &picture, const QRect &part, int scale)
 
 ChartItem swatchItem(const MarkingColour &colour)
 {
-    return {.kind = Kind::Swatch, .box = {QPoint(), SwatchSize}, .colour = colour.rgb};
+    return {.kind = Kind::Swatch, .box = {QPoint(), MarkingColours::SwatchSize}, .colour = colour.rgb};
 }
 
 // Items side by side; their boxes are sizes until a row places them.
