@@ -368,7 +368,6 @@ void SearchWindow::findTyped()
     showMarkings(m_types->currentRow());
 }
 
-// The lines of notes the markings show now, as one text to be read out.
 // What the typed text finds, as a screen reader says it: the types found and the notes; where
 // the family is not in the catalogue and many are like it, as after the first digit, the
 // neighbours are counted rather than each named.
@@ -383,6 +382,7 @@ QString SearchWindow::typedFinds() const
     return QStringList {foundTypes(m_query.neighbours ? 0 : m_query.types.size()), notes()}.join(u' ').trimmed();
 }
 
+// The lines of notes the markings show now, as one text to be read out.
 QString SearchWindow::notes() const
 {
     QStringList lines;
