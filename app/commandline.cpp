@@ -46,11 +46,6 @@ constexpr int NoDisplayStatus = 1;
 constexpr int WriteErrorStatus = 1;
 constexpr int UsageStatus = 2;
 
-QString withCommand(const QString &text)
-{
-    return QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ") + text + u'\n';
-}
-
 // An argument's control characters as \xHH, so that an escape sequence typed by mistake reaches
 // the terminal as text and does not act on it.
 QString escapedControls(const QString &text)

@@ -94,15 +94,19 @@ void print(std::FILE *stream, const QString &text)
     write(stream, converted.empty() ? text.toUtf8().toStdString() : converted, text);
 }
 
+QString withCommand(const QString &text)
+{
+    return QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ") + text + u'\n';
+}
+
 void printProblem(const char *russian, const char *english, const QString &details)
 {
-    const QString prefix = QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ");
-    const QString ending = (details.isEmpty() ? QString() : QStringLiteral(": ") + details) + u'\n';
+    const QString ending = details.isEmpty() ? QString() : QStringLiteral(": ") + details;
     const QString whole
-        = prefix + QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending;
+        = withCommand(QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending);
     const std::string line = inLocaleCodeSet(whole);
     if (line.empty())
-        print(stderr, prefix + QString::fromLatin1(english) + ending);
+        print(stderr, withCommand(QString::fromLatin1(english) + ending));
     else
         write(stderr, line, whole);
 }

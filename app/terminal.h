@@ -14,6 +14,9 @@ void takeClosedStandardDescriptors();
 // The text in the locale's code set.
 void print(std::FILE *stream, const QString &text);
 
+// A line for the terminal: "morvane: " and the text, and the line's end.
+QString withCommand(const QString &text);
+
 // One line on stderr for whoever reads the terminal: "morvane: ", the words in the program's
 // language and in English, and the details, if any, after a colon. Where the locale's code set
 // cannot show Cyrillic, the English words alone.
