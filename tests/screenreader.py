@@ -18,7 +18,7 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility import Failure, check, start_xvfb  # noqa: E402
+from accessibility import Failure, check, start_xvfb, wait_for  # noqa: E402
 
 TIMEOUT = 15  # seconds to wait for anything to be said
 QUIET = 0.4  # seconds without a new line in Orca's debug file: it has said all it will
@@ -200,10 +200,8 @@ def program(path, env, title):
     app = subprocess.Popen([path], env=env)
     try:
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(app.pid), "--name", f"^{title}$"]
-        deadline = time.monotonic() + TIMEOUT
-        while not (window := subprocess.run(search, env=env, capture_output=True, text=True).stdout.split()):
-            check(time.monotonic() < deadline, "the program's window did not show")
-            time.sleep(0.05)
+        window = wait_for("the program's window",
+                          lambda: subprocess.run(search, env=env, capture_output=True, text=True).stdout.split())
         yield window[0]
     finally:
         stop(app)
