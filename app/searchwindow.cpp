@@ -287,8 +287,11 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     setWindowTitle(QStringLiteral("Поиск по типу"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *label = new QLabel(QStringLiteral("&Тип:"), this);
+    // the buddy before the text: Qt takes the '&' out of the name it tells a screen reader only
+    // for a label that has one, and Orca 48 keeps the name told as the text is set
+    auto *label = new QLabel(this);
     label->setBuddy(m_search);
+    label->setText(QStringLiteral("&Тип:"));
     m_search->setObjectName(QStringLiteral("SearchLine"));
     m_search->setPlaceholderText(QStringLiteral("например, КТ3107"));
     m_search->setAccessibleName(QStringLiteral("Тип для поиска"));

@@ -102,7 +102,7 @@ def walk_pages(reader):
 
 def walk_search(reader):
     reader.key("ctrl+f")
-    reader.hear("Поиск по типу")
+    not_said(reader.hear("Поиск по типу", "Тип:"), "&")
     reader.type("3107")
     said = reader.hear("Найдено типов: 1.", "«Цветовая (2 точки)», «Нестандартная 2».")
     # after "3", the many types like it are counted, not read out one by one
