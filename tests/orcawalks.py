@@ -53,10 +53,12 @@ def spoken_whole(reader, value):
 
 def enter_first_group(reader):
     """Tabs into the first group: the window comes up with the focus on the page tabs or on
-    nothing, and Orca does not always say which before the first key."""
+    nothing, and Orca does not always say which before the first key. A Tab from nothing lands
+    on the tabs: Orca 43 says "Кодовая список вкладок страницы", Orca 48 "Кодовая вкладка
+    страницы"."""
     for _ in range(3):
         reader.key("Tab")
-        said = reader.hear("радио-кнопка", "список вкладок", heard=any)
+        said = reader.hear("радио-кнопка", "список вкладок", "вкладка страницы", heard=any)
         if "радио-кнопка" in said:
             return said
     raise Failure("Tab does not reach the first group")
