@@ -6,8 +6,8 @@ says (screenreader.py): on every page each group's title once as the focus enter
 result of each choice as it is made, and each result slot's whole value, neither cut nor with
 its selection told; in the search window the types found and the notes as the person types, each
 marking and its "Показать", and after "Показать" the page and its whole result; and a program
-started before the screen reader, as from a desktop menu, found once Orca starts. The whole
-transcript is printed at the end.
+started before the screen reader, as from a desktop menu, found once Orca starts. What Orca
+said in each, with the times, is printed at the end of each.
 
     orcawalks.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
 """
@@ -133,6 +133,10 @@ def walk_search(reader):
           "'Показать' tells the page and its result")
 
 
+def print_transcript(reader):
+    print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
+
+
 def main():
     if missing := missing_tools():
         print("SKIP: not installed:", " ".join(missing))
@@ -148,14 +152,17 @@ def main():
                         walk_pages(reader)
                         walk_search(reader)
                 finally:
-                    print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
+                    print_transcript(reader)
         # Started from the desktop's menu before the screen reader, with accessibility off
         with session() as (env, home):
             with program(path, env, title) as window:
                 with orca(env, home) as reader:
-                    give_keyboard(reader, window, title)
-                    enter_first_group(reader)
-                    print("ok: Orca started after the program finds it and reads it")
+                    try:
+                        give_keyboard(reader, window, title)
+                        enter_first_group(reader)
+                        print("ok: Orca started after the program finds it and reads it")
+                    finally:
+                        print_transcript(reader)
     except Failure as failure:
         print("FAIL:", failure)
         return 1

@@ -23,6 +23,7 @@ from accessibility import Failure, check, start_xvfb, wait_for  # noqa: E402
 TIMEOUT = 15  # seconds to wait for anything to be said
 QUIET = 0.4  # seconds without a new line in Orca's debug file: it has said all it will
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
+STAMPED = re.compile(r"(\d\d:\d\d:\d\d\.\d+) - ")
 LOCALE = "ru_RU.UTF-8"
 
 
@@ -93,7 +94,13 @@ class Orca:
             time.sleep(0.05)
 
     def transcript(self):
-        return self.spoken()
+        """All Orca said, each with the time its debug file gives it, where it gives one."""
+        said = []
+        for line in self.lines():
+            if words := SPOKEN.search(line):
+                stamp = STAMPED.match(line)
+                said.append(f"{stamp.group(1)}  {words.group(1)}" if stamp else words.group(1))
+        return said
 
 
 def stop(process):
