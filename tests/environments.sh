@@ -41,10 +41,10 @@ xauth -q -f "$scratch/wrong-cookie" add "$guarded" MIT-MAGIC-COOKIE-1 "$(mcookie
 cp "$scratch/cookie" "$scratch/unreadable-cookie" && chmod 000 "$scratch/unreadable-cookie"
 good="DISPLAY=$guarded XAUTHORITY=$scratch/cookie"
 
-# openbox closes the window when asked; a program that hangs would not end
-DISPLAY=$guarded XAUTHORITY=$scratch/cookie start_window_manager openbox || fail "openbox did not start"
-servers="$servers $helpers"
 on_guarded() { DISPLAY=$guarded XAUTHORITY=$scratch/cookie "$@"; }
+# openbox closes the window when asked; a program that hangs would not end
+on_guarded start_window_manager openbox || fail "openbox did not start"
+servers="$servers $helpers"
 window() { on_guarded xdotool search --onlyvisible --pid "$pid" --name '^Morvane' 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window)" ]; }
 close_window() { on_guarded wmctrl -i -c "$(window)"; poll 1 ended; }
