@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "markingcolours.h"
 #include "picture.h"
 
 namespace Catalogue {
@@ -43,6 +44,18 @@ QString inSentence(const char *words)
     if (!text.isEmpty())
         text.front() = text.front().toLower();
     return text;
+}
+
+QString inWords(const Option &option)
+{
+    if (option.colour)
+        return text(option.colour->name);
+    if (!option.description)
+        return text(option.caption);
+    const QString words = text(option.description);
+    if (option.picture)
+        return words.section(QStringLiteral(": "), 1);
+    return inSentence(option.description);
 }
 
 QRect symbolRow(const PositionGroup &group, int index)

@@ -100,6 +100,11 @@ inline QString text(const char *utf8)
 }
 // Words of a table, as they stand inside a sentence: "Треугольник…" becomes "треугольник…".
 QString inSentence(const char *words);
+// What an option stands for, in words as they go on inside a sentence: a colour's full name
+// ("жёлтый"), a symbol's description ("маленькая круглая точка"), what a marked body carries
+// ("жёлтая точка справа внизу", its description without the "Маркировка 2: " before it), or
+// its caption.
+QString inWords(const Option &option);
 // The row of the group's picture beside option `index`, in the picture's coordinates: the
 // symbol strip stands level with the options, one symbol to a row.
 QRect symbolRow(const PositionGroup &group, int index);

@@ -215,15 +215,6 @@ Choice choiceOf(const PositionGroup &group, const Option &option)
     return {.sign = text(option.caption)};
 }
 
-QString wordsOf(const Option &option)
-{
-    if (option.colour)
-        return text(option.colour->name);
-    if (option.description)
-        return inSentence(option.description);
-    return text(option.caption);
-}
-
 // The selection rule of one page, in one place: an option that becomes checked writes its result
 // into its group's slot and shows its choice on the diagram; a group left with nothing checked,
 // as clearing the page leaves it, empties its slot and brings back the diagram's sample.
@@ -289,7 +280,7 @@ private:
             const PositionGroup &table = m_page.groups[g];
             const int checked = m_options[g]->checkedId();
             if (position(table) > 0)
-                shown.insert(position(table), checked >= 0 ? wordsOf(table.options[checked]) : QStringLiteral("пусто"));
+                shown.insert(position(table), checked >= 0 ? inWords(table.options[checked]) : QStringLiteral("пусто"));
             any = any || checked >= 0;
         }
         m_diagram->setAccessibleDescription(
