@@ -141,8 +141,9 @@ void TForm1::createPageKeys(QTabWidget *pages)
     const auto addTurn = [this, pages](const QList<QKeySequence> &keys, int step) {
         auto *turn = new QShortcut(this);
         turn->setKeys(keys);
-        connect(turn, &QShortcut::activated, pages, [pages, step] {
+        connect(turn, &QShortcut::activated, pages, [this, pages, step] {
             pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+            sayPage();
         });
     };
     addTurn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
@@ -282,7 +283,14 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
         first->setFocus();
     bringToFront(*this);
     // where the person is now, and what the page found there
-    announceIn(this, QString::fromUtf8(page.tab) + QStringLiteral(": ") + pageResult(page, sheet));
+    announceIn(this, pageSummary(page, sheet));
+}
+
+// The focus may stay on the tabs or land on any control of the page, and a page's controls
+// do not name it: so the page in front and its result are said in words.
+void TForm1::sayPage()
+{
+    announce(pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget()));
 }
 
 QRect TForm1::resultArea() const

@@ -48,6 +48,7 @@ private:
     void createMenu();
     void fitOnScreen();
     void offerSearchFromTypeSlot(QWidget *slot);
+    void sayPage();
 
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;

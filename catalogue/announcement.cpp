@@ -88,8 +88,11 @@ void announceIn(QWidget *window, const QString &words)
 {
     if (!QAccessible::isActive() || words.isEmpty())
         return;
+    // after the key or click that made the change is handled: the screen reader reads the new
+    // focus first, and words said before it would be cut off by it
     if (window->isActiveWindow())
-        say(window, words);
+        QMetaObject::invokeMethod(
+            window, [window, words] { say(window, words); }, Qt::QueuedConnection);
     else
         new AfterActivation(window, words);
 }

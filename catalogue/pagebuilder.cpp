@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -260,8 +261,7 @@ private:
             return; // another option of the group takes over
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
-        // the person who chose hears the answer; a choice made for them is told by whoever made it
-        if (checked && m_options[group]->button(option)->hasFocus())
+        if (checked && chosenHere(group))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
@@ -270,6 +270,11 @@ private:
         m_copy->setEnabled(std::any_of(
             m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) { return !slotText(slot).isEmpty(); }));
     }
+
+    // The person who chose hears the answer; a choice made for them is told by whoever made it.
+    // The person chose where the keyboard is in the group: an arrow key from a checked option
+    // checks the next one before the focus moves there, a click gives the focus first.
+    bool chosenHere(int group) const { return m_options[group]->buttons().contains(QApplication::focusWidget()); }
 
     // "На корпусе: голубой, жёлтый, пусто, зелёный", position by position; nothing once all is clear.
     void describeDiagram()
@@ -325,6 +330,11 @@ QWidget *buildPage(const MarkingPage &page)
     auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
     clear->setObjectName(QStringLiteral("ClearThisPage"));
     QObject::connect(clear, &QAction::triggered, rule, &SelectionRule::clear);
+    // the person who cleared hears it; a page cleared from another window is told by that one
+    QObject::connect(clear, &QAction::triggered, sheet, [sheet] {
+        if (sheet->isActiveWindow())
+            announce(QStringLiteral("Страница очищена"));
+    });
     rule->setCopyAction(copyResult);
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
@@ -352,4 +362,10 @@ QString pageResult(const MarkingPage &page, const QWidget *sheet)
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(sheet->findChild<QWidget *>(text(slot.name)));
     return resultLine(page.results, slotWidgets);
+}
+
+QString pageSummary(const MarkingPage &page, const QWidget *sheet)
+{
+    const QString result = pageResult(page, sheet);
+    return text(page.tab) + QStringLiteral(": ") + (result.isEmpty() ? QStringLiteral("ничего не выбрано") : result);
 }

@@ -23,3 +23,7 @@ QString slotText(const QWidget *slot);
 
 // What the built page `sheet` of `page` found, as one line: "КТ 3102 Г, 1989, Январь".
 QString pageResult(const MarkingPage &page, const QWidget *sheet);
+
+// The page as a person hears it on turning to it or asking for its result, in one sentence:
+// "Кодовая: КТ 3102 Г, 1989, Январь", or "Кодовая: ничего не выбрано".
+QString pageSummary(const MarkingPage &page, const QWidget *sheet);

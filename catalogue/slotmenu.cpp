@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slotmenu.h"
 
+#include "announcement.h"
 #include "markingpage.h"
 #include "pagebuilder.h"
 
@@ -66,7 +67,9 @@ QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, co
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setEnabled(false);
     QObject::connect(copy, &QAction::triggered, page, [rows, widgets] {
-        QGuiApplication::clipboard()->setText(resultLine(rows, widgets));
+        const QString line = resultLine(rows, widgets);
+        QGuiApplication::clipboard()->setText(line);
+        announce(QStringLiteral("Скопировано: ") + line);
     });
     page->addAction(copy);
     return copy;

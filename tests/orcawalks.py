@@ -26,23 +26,25 @@ ORCA_NAMES_GROUP_AGAIN = orca_version() >= 44
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
 # and what the second option, reached with Down (with Right in a group without a title, whose
-# options stand in rows), puts into which slot; then the slots in Tab
-# order with the values they then hold.
+# options stand in rows), puts into which slot, and what the third one, reached from a checked
+# option, puts there; then the slots in Tab order with the values they then hold.
 PAGES = [
     ("Кодовая",
-     [("1 (Тип)", "Тип", "КТ 208"), ("2 (Группа)", "Группа", "Б"), ("3 (Год вып.)", "Год выпуска", "1987"),
-      ("4 (Мес. вып.)", "Месяц выпуска", "Февраль")],
+     [("1 (Тип)", "Тип", "КТ 208", "КТ 209"), ("2 (Группа)", "Группа", "Б", "В"),
+      ("3 (Год вып.)", "Год выпуска", "1987", "1988"), ("4 (Мес. вып.)", "Месяц выпуска", "Февраль", "Март")],
      [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (4 точки)",
-     [("1 (Тип)", "Тип", "КТ 337"), ("2 (Группа)", "Группа", "Б"), ("3 (Мес. вып.)", "Месяц выпуска", "Февраль"),
-      ("4 (Год вып.)", "Год выпуска", "1978")],
+     [("1 (Тип)", "Тип", "КТ 337", "КТ 345"), ("2 (Группа)", "Группа", "Б", "В"),
+      ("3 (Мес. вып.)", "Месяц выпуска", "Февраль", "Март"), ("4 (Год вып.)", "Год выпуска", "1978", "1979")],
      [("Тип", "КТ 337"), ("Группа", "Б"), ("Год выпуска", "1978"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (2 точки)",
-     [("1 (Тип)", "Тип", "КТ 209"), ("2 (Группа)", "Группа", "Б")],
+     [("1 (Тип)", "Тип", "КТ 209", "КТ 313"), ("2 (Группа)", "Группа", "Б", "В")],
      [("Тип", "КТ 209"), ("Группа", "Б")]),
-    ("Нестандартная 1", [(None, "Тип", "КТ645")], [("Тип", "КТ645")]),
-    ("Нестандартная 2", [(None, "Тип", "КТ326БМ")], [("Тип", "КТ326БМ")]),
+    ("Нестандартная 1", [(None, "Тип", "КТ645", "КТ645")], [("Тип", "КТ645")]),
+    ("Нестандартная 2", [(None, "Тип", "КТ326БМ", "КТ660")], [("Тип", "КТ326БМ")]),
 ]
+# What the code page's result is copied as, once the walk has chosen there.
+CODE_PAGE_COPIED = "КТ 208 Б, 1987, Февраль"
 
 
 def spoken_whole(reader, value):
@@ -64,8 +66,10 @@ def enter_first_group(reader):
     raise Failure("Tab does not reach the first group")
 
 
-def walk_page(reader, tab, groups, slots, entered=None):
-    for title, slot, result in groups:
+def walk_page(reader, groups, slots, entered=None):
+    """Each group entered and its options browsed: every change is heard, the one that leaves
+    a checked option too; then the slots read, and the focus left on "Выход"."""
+    for title, slot, result, then in groups:
         said = entered
         entered = None
         if not said:
@@ -76,10 +80,15 @@ def walk_page(reader, tab, groups, slots, entered=None):
             if not ORCA_NAMES_GROUP_AGAIN:
                 said_once(said, title)
         not_said(said, "панель с уровнями")
-        reader.key("Down" if title else "Right")
+        forth, back = ("Down", "Up") if title else ("Right", "Left")
+        reader.key(forth)
         said = reader.hear(f"{slot}: {result}")
         if title and not ORCA_NAMES_GROUP_AGAIN:
             not_said(said, title)
+        reader.key(forth)
+        reader.hear(f"{slot}: {then}")
+        reader.key(back)
+        reader.hear(f"{slot}: {result}")
     for slot, value in slots:
         reader.key("Tab")
         said = reader.hear(slot, value)
@@ -87,19 +96,50 @@ def walk_page(reader, tab, groups, slots, entered=None):
         not_said(said, "выделен")
     reader.key("Tab")
     not_said(reader.hear("Выход"), "выделен")
-    reader.key("Tab")
-    reader.hear(tab)
-    print(f"ok: {tab}: each group's title heard once, each choice's result, each slot whole")
 
 
 def walk_pages(reader):
     entered = enter_first_group(reader)
     for i, (tab, groups, slots) in enumerate(PAGES):
-        if i:
-            reader.key("Right")
-            reader.hear(tab)
-        walk_page(reader, tab, groups, slots, entered)
+        walk_page(reader, groups, slots, entered)
         entered = None
+        print(f"ok: {tab}: each group's title heard once, each change of choice its result, each slot whole")
+        if i + 1 == len(PAGES):
+            break
+        following = PAGES[i + 1][0]
+        if i == 0:
+            # from "Выход", which names no page, Ctrl+Tab says the page turned to and its result
+            reader.key("ctrl+Tab")
+            reader.hear(f"{following}: ничего не выбрано")
+            reader.key("Tab")
+            reader.hear(following)
+        else:
+            reader.key("Tab")
+            reader.hear(tab)
+            reader.key("Right")
+            reader.hear(following)
+    print("ok: Ctrl+Tab from 'Выход' says the page turned to and its result")
+
+
+def walk_page_keys(reader):
+    """From an option of the last page, Ctrl+Tab turns round to the code page and says what it
+    found; the copy and the clearing say what they did."""
+    reader.key("Tab")
+    reader.hear("Нестандартная 2")
+    reader.key("Tab")
+    reader.hear("радио-кнопка")
+    reader.key("ctrl+Tab")
+    reader.hear(f"Кодовая: {CODE_PAGE_COPIED}")
+    reader.key("ctrl+shift+c")
+    reader.hear(f"Скопировано: {CODE_PAGE_COPIED}")
+    reader.key("Escape")
+    reader.hear("Страница очищена")
+    reader.key("ctrl+Page_Down")
+    reader.hear("Цветовая (4 точки): КТ 337")
+    reader.key("ctrl+Page_Up")
+    reader.hear("Кодовая: ничего не выбрано")
+    print("ok: Ctrl+Tab from an option and Ctrl+PgUp/PgDown say the page and its result; "
+          "the copy and Esc say what they did")
 
 
 def walk_search(reader):
@@ -150,6 +190,7 @@ def main():
                     with program(path, env, title) as window:
                         give_keyboard(reader, window, title)
                         walk_pages(reader)
+                        walk_page_keys(reader)
                         walk_search(reader)
                 finally:
                     print_transcript(reader)
