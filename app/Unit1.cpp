@@ -243,7 +243,7 @@ void TForm1::ClearPageClick()
 // or, where the print module was not installed with the program, why there is none.
 void TForm1::PrintChartClick()
 {
-    if (openPrintPreview(this, &Chart::print))
+    if (openPrintPreview(this, Chart::DocumentName, &Chart::print))
         return;
     auto *missing = new QMessageBox(QMessageBox::Warning,
                                     QStringLiteral("Печать таблицы"),

@@ -40,7 +40,7 @@ int writeChartFile(const QString &path, int argc, char **argv)
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
-        writer.setTitle(QString::fromLatin1(ProgramInfo::Title));
+        writer.setTitle(QString::fromUtf8(Chart::DocumentName));
         writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
         if (!Chart::print(writer)) {
             file.cancelWriting();

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-QDialog *openPrintPreview(QWidget *parent, PaintPages paint)
+QDialog *openPrintPreview(QWidget *parent, const char *name, PaintPages paint)
 {
     static OpenPrintPreview *open = nullptr;
     if (!open) {
@@ -18,5 +18,5 @@ QDialog *openPrintPreview(QWidget *parent, PaintPages paint)
                 break;
         }
     }
-    return open ? open(parent, paint) : nullptr;
+    return open ? open(parent, name, paint) : nullptr;
 }

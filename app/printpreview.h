@@ -14,10 +14,11 @@ class QWidget;
 using PaintPages = bool (*)(QPagedPaintDevice &device);
 
 // The module's one entry: opens the preview of what `paint` draws, window-modal over `parent`,
-// on the printer's own paper; it deletes itself when closed.
-using OpenPrintPreview = QDialog *(QWidget *parent, PaintPages paint);
+// on the printer's own paper; it deletes itself when closed. `name` (UTF-8) names the print
+// job, and the PDF when the printer writes one.
+using OpenPrintPreview = QDialog *(QWidget *parent, const char *name, PaintPages paint);
 inline constexpr char OpenPrintPreviewName[] = "morvaneOpenPrintPreview";
 
 // Loads the module, from beside the program or from where it is installed, and opens the
 // preview; nothing when the module is missing.
-QDialog *openPrintPreview(QWidget *parent, PaintPages paint);
+QDialog *openPrintPreview(QWidget *parent, const char *name, PaintPages paint);

@@ -379,3 +379,15 @@ QImage renderPicture(const Picture &picture, std::span<const Choice> choices)
     paintPicture(painter, picture, choices);
     return image;
 }
+
+void paintTagOutlines(QPainter &painter, const Picture &picture)
+{
+    const QColor light(Palette::White);
+    for (const Tag &tag : picture.tags) {
+        const QRect box = tagBox(tag, picture.bodyAt + centreOf(picture.marks[tag.mark].box));
+        painter.fillRect(box.left(), box.top(), box.width(), 1, light);
+        painter.fillRect(box.left(), box.bottom(), box.width(), 1, light);
+        painter.fillRect(box.left(), box.top(), 1, box.height(), light);
+        painter.fillRect(box.right(), box.top(), 1, box.height(), light);
+    }
+}

@@ -16,5 +16,9 @@ struct Picture;
 // the picture's marks, one for each mark from the first; without them it is the sample picture.
 void paintPicture(QPainter &painter, const Picture &picture, std::span<const Choice> choices = {});
 
+// A light edge on each of the picture's tags, over what paintPicture() drew: on paper printed
+// without colour their red comes out as dark as the grey round them, and the digit with it.
+void paintTagOutlines(QPainter &painter, const Picture &picture);
+
 // The picture at its natural size, one image pixel per picture pixel.
 QImage renderPicture(const Picture &picture, std::span<const Choice> choices = {});

@@ -58,6 +58,15 @@ QString inWords(const Option &option)
     return inSentence(option.description);
 }
 
+Choice choiceOf(const PositionGroup &group, const Option &option)
+{
+    if (option.colour)
+        return {.paint = option.colour->rgb};
+    if (group.picture)
+        return {.symbols = group.picture->picture, .symbol = option.symbol};
+    return {.sign = text(option.caption)};
+}
+
 QRect symbolRow(const PositionGroup &group, int index)
 {
     const PlacedPicture &strip = *group.picture;

@@ -137,6 +137,7 @@ namespace Catalogue {
 const MarkingPage codePage {.name = "TabSheet1",
                             .tab = "Кодовая",
                             .heading = "Кодовая маркировка (корпус КТ-26)",
+                            .marking = "знаки на лицевой стороне",
                             .pictures = diagram,
                             .groups = groups,
                             .panel = "GroupBox12",

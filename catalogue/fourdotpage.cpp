@@ -117,6 +117,7 @@ namespace Catalogue {
 const MarkingPage fourDotPage {.name = "TabSheet2",
                                .tab = "Цветовая (4 точки)",
                                .heading = "Цветовая маркировка, 4 точки (корпус КТ-26)",
+                               .marking = "четыре цветные точки на лицевой стороне",
                                .pictures = diagram,
                                .groups = groups,
                                .panel = "GroupBox4",

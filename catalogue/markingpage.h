@@ -9,6 +9,7 @@
 
 #include <span>
 
+struct Choice;
 struct MarkingColour;
 struct Picture;
 
@@ -79,6 +80,9 @@ struct MarkingPage {
     const char *name;
     const char *tab;
     const char *heading; // what the printed chart heads the page's tables with
+    // What a part's marking shows when this page is the one for it, as the chart's key says
+    // ("знаки на лицевой стороне"); pages that go on from another say the same.
+    const char *marking = nullptr;
     std::span<const PlacedPicture> pictures = {}; // on the page itself: the position diagram
     std::span<const PositionGroup> groups = {};
     const char *panel = nullptr; // the result panel "Результат"
@@ -105,6 +109,8 @@ QString inSentence(const char *words);
 // ("жёлтая точка справа внизу", its description without the "Маркировка 2: " before it), or
 // its caption.
 QString inWords(const Option &option);
+// What a position diagram shows where the option is chosen: its paint, its symbol or its sign.
+Choice choiceOf(const PositionGroup &group, const Option &option);
 // The row of the group's picture beside option `index`, in the picture's coordinates: the
 // symbol strip stands level with the options, one symbol to a row.
 QRect symbolRow(const PositionGroup &group, int index);

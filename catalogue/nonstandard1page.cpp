@@ -55,6 +55,7 @@ namespace Catalogue {
 const MarkingPage nonStandardPage1 {.name = "TabSheet4",
                                     .tab = "Нестандартная 1",
                                     .heading = "Нестандартная маркировка 1 (корпус КТ-26)",
+                                    .marking = "любая другая маркировка",
                                     .groups = groups,
                                     .panel = "GroupBox13",
                                     .panelGeometry = {192, 280, 81, 41},

@@ -52,6 +52,7 @@ namespace Catalogue {
 const MarkingPage nonStandardPage2 {.name = "TabSheet5",
                                     .tab = "Нестандартная 2",
                                     .heading = "Нестандартная маркировка 2 (корпус КТ-26)",
+                                    .marking = "любая другая маркировка",
                                     .groups = groups,
                                     .panel = "GroupBox14",
                                     .panelGeometry = {192, 280, 81, 41},

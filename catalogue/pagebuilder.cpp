@@ -206,16 +206,6 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTe
     return exclusive;
 }
 
-// What the diagram shows for a chosen option, and the same in words.
-Choice choiceOf(const PositionGroup &group, const Option &option)
-{
-    if (option.colour)
-        return {.paint = option.colour->rgb};
-    if (group.picture)
-        return {.symbols = group.picture->picture, .symbol = option.symbol};
-    return {.sign = text(option.caption)};
-}
-
 // The selection rule of one page, in one place: an option that becomes checked writes its result
 // into its group's slot and shows its choice on the diagram; a group left with nothing checked,
 // as clearing the page leaves it, empties its slot and brings back the diagram's sample.

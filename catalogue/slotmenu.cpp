@@ -47,18 +47,25 @@ QMenu *standardMenu(QWidget *slot)
 
 } // namespace
 
-QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
+QString resultLine(std::span<const ResultSlot> rows, const QStringList &texts)
 {
     QString line;
-    for (qsizetype i = 0; i < widgets.size(); ++i) {
-        const QString text = slotText(widgets[i]);
-        if (text.isEmpty())
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
             continue;
         if (!line.isEmpty())
             line += rows[i].suffix ? QStringLiteral(" ") : QStringLiteral(", ");
-        line += text;
+        line += texts[i];
     }
     return line;
+}
+
+QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
+{
+    QStringList texts;
+    for (const QWidget *widget : widgets)
+        texts.append(slotText(widget));
+    return resultLine(rows, texts);
 }
 
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include <span>
 
@@ -22,6 +23,8 @@ QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, co
 
 // The page's result as that one line, from the slots `widgets` of `rows`.
 QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
+// The same from the texts the slots would show, one for each of `rows`.
+QString resultLine(std::span<const ResultSlot> rows, const QStringList &texts);
 
 // Every slot's context menu, built here alone: what selectable text offers (Copy, Select All),
 // then what the page offers for its whole result ("Копировать результат", "Очистить страницу"), then, once the slot

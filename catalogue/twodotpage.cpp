@@ -75,6 +75,7 @@ namespace Catalogue {
 const MarkingPage twoDotPage {.name = "TabSheet3",
                               .tab = "Цветовая (2 точки)",
                               .heading = "Цветовая маркировка, 2 точки (корпус КТ-26)",
+                              .marking = "цветная точка на лицевой стороне и метка сверху",
                               .pictures = diagram,
                               .groups = groups,
                               .panel = "GroupBox2",

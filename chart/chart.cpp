@@ -9,10 +9,12 @@
 #include "picture.h"
 #include "picturepainter.h"
 #include "programinfo.h"
+#include "slotmenu.h"
 #include "typeindex.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -22,17 +24,21 @@ namespace {
 
 using Kind = ChartItem::Kind;
 
-constexpr int TextSize = 12; // font pixel size, in units
-constexpr int TitleSize = 18;
-constexpr int RowHeight = 18;
-constexpr int TitleHeight = 24;
+constexpr int TextSize = 16; // font pixel size, in units: 12 pt
+constexpr int TitleSize = 20; // 15 pt
+constexpr int RowHeight = 24;
+constexpr int TitleHeight = 32;
 constexpr int TitleGap = 12;
-constexpr int ItemGap = 4; // between the items of one cell
-constexpr int ColumnGap = 12;
+constexpr int ItemGap = 6; // between the items of one cell
+constexpr int ColumnGap = 16;
 constexpr int BlockGap = 24; // between tables side by side, and between lines of tables
 constexpr int FooterGap = 12;
-constexpr int PictureScale = 2; // diagrams and bodies; the symbols keep the size of their row
+constexpr int PictureScale = 2; // diagrams, bodies and symbols in their tables
+constexpr QSize SwatchSize {40, 24}; // 10.6 × 6.4 mm, a patch that reads at arm's length
+constexpr int BodyCellWidth = 124; // a marked body with its words under it
 constexpr QMarginsF MarginsMillimetres {12, 12, 12, 12};
+// The diagram's leads from left to right, where its picture does not name them.
+const char *const LeadLetters[] = {"К", "Б", "Э"};
 // Text is measured this many times larger, where the font's advances are as exact as on paper.
 constexpr int MeasureScale = 100;
 
@@ -47,25 +53,44 @@ QFont chartFont(Kind kind, int scale = 1)
     return font;
 }
 
-ChartItem textItem(const QString &words, Kind kind = Kind::Text)
+qreal textWidth(const QString &words, Kind kind)
 {
-    const qreal width = QFontMetricsF(chartFont(kind, MeasureScale)).horizontalAdvance(words) / MeasureScale;
-    return {
-        .kind = kind, .box = {0, 0, qCeil(width) + 1, kind == Kind::Title ? TitleHeight : RowHeight}, .text = words};
+    return QFontMetricsF(chartFont(kind, MeasureScale)).horizontalAdvance(words) / MeasureScale;
 }
 
-ChartItem pictureItem(const Picture &picture, const QRect &part, int scale)
+ChartItem textItem(const QString &words, Kind kind = Kind::Text)
+{
+    return {.kind = kind,
+            .box = {0, 0, qCeil(textWidth(words, kind)) + 1, kind == Kind::Title ? TitleHeight : RowHeight},
+            .text = words};
+}
+
+// The words in lines no wider than `width`, broken between words.
+QStringList wrapped(const QString &words, int width)
+{
+    QStringList lines;
+    for (const QString &word : words.split(u' ')) {
+        if (!lines.isEmpty() && textWidth(lines.last() + u' ' + word, Kind::Text) + 1 <= width)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
+
+ChartItem pictureItem(const Picture &picture, const QRect &part, int scale, const QList<Choice> &choices = {})
 {
     return {.kind = Kind::Picture,
             .box = {QPoint(), part.size() * scale},
             .picture = &picture,
             .from = part.topLeft(),
-            .scale = scale};
+            .scale = scale,
+            .choices = choices};
 }
 
 ChartItem swatchItem(const MarkingColour &colour)
 {
-    return {.kind = Kind::Swatch, .box = {QPoint(), MarkingColours::SwatchSize}, .colour = colour.rgb};
+    return {.kind = Kind::Swatch, .box = {QPoint(), SwatchSize}, .colour = colour.rgb};
 }
 
 // Items side by side; their boxes are sizes until a row places them.
@@ -137,24 +162,28 @@ Line headingLine(const QString &words)
 
 // What a person sees of an option on its page: the symbol beside it in the strip, the colour
 // with its full name (as its tooltip shows it), or its caption.
-Cell optionLook(const PositionGroup &group, int index)
+Cell optionLook(const PositionGroup &group, int index, int scale)
 {
     const Option &option = group.options[index];
     if (option.colour)
         return {swatchItem(*option.colour), textItem(text(option.colour->name))};
     if (group.picture)
-        return {pictureItem(*group.picture->picture, symbolRow(group, index), 1)};
+        return {pictureItem(*group.picture->picture, symbolRow(group, index), scale)};
     return {textItem(text(option.caption))};
 }
 
 // Each option of the group with the result it gives; where the caption is the result, as for
-// the group letters, once.
+// the group letters, once. A symbol has its words beside it, so that one symbol in hand is
+// told from another of the same shape without the two side by side.
 Block optionTable(const PositionGroup &group)
 {
     QList<QList<Cell>> rows;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
-        QList<Cell> row {optionLook(group, i)};
+        QList<Cell> row {optionLook(group, i, PictureScale)};
+        row.front().front().option = &option;
+        if (group.picture)
+            row.append({textItem(inWords(option))});
         if (qstrcmp(option.caption, option.result) != 0)
             row.append({textItem(text(option.result))});
         rows.append(row);
@@ -166,16 +195,20 @@ Block optionTable(const PositionGroup &group)
     return block;
 }
 
-// Bodies in lines of as many as fit, each with its number and result under it.
+// Bodies in lines of as many as fit, each with its number, its result and, for paper printed
+// without colour, what it carries in words under it.
 Block bodyGrid(const PositionGroup &group, int areaWidth)
 {
     QList<Cell> cells;
-    int cellWidth = 0;
+    int cellWidth = BodyCellWidth;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
-        const Cell cell {pictureItem(*option.picture, QRect(QPoint(), option.picture->size), PictureScale),
-                         textItem(QStringLiteral("№ %1").arg(i + 1)),
-                         textItem(text(option.result))};
+        Cell cell {pictureItem(*option.picture, QRect(QPoint(), option.picture->size), PictureScale),
+                   textItem(QStringLiteral("№ %1").arg(i + 1)),
+                   textItem(text(option.result))};
+        cell.front().option = &option;
+        for (const QString &line : wrapped(inWords(option), BodyCellWidth))
+            cell.append(textItem(line));
         for (const ChartItem &item : cell)
             cellWidth = qMax(cellWidth, item.box.width());
         cells.append(cell);
@@ -199,49 +232,164 @@ Block bodyGrid(const PositionGroup &group, int areaWidth)
     return block;
 }
 
-// The page's diagram, where its marks stand on the body.
-Block diagram(const PlacedPicture &placed)
+// The option of the group that the diagram's example shows: the first whose paint, if it has
+// one, is light, so that it shows on the brown face and on the black top, and on paper without
+// colour.
+const Option &exampleOption(const PositionGroup &group)
+{
+    for (const Option &option : group.options) {
+        if (!option.colour || qGray(option.colour->rgb) >= 128)
+            return option;
+    }
+    return group.options.front();
+}
+
+// The page's diagram, where its marks stand on the body, showing a real marking with the answer
+// it gives under it, rather than its sample, whose colours are the window's and in no table.
+// Under a body whose picture does not name its leads, their letters.
+Block diagram(const MarkingPage &page, const PlacedPicture &placed)
 {
     const Picture &picture = *placed.picture;
-    const ChartItem item = pictureItem(picture, QRect(QPoint(), picture.size), PictureScale);
-    return {item.box.width(), {}, {{item.box.height(), {item}}}};
-}
-
-// The type's options on the page, as the page shows them; marked bodies by their numbers.
-Cell typeOnPage(const TypeEntry &type, const MarkingPage &page)
-{
-    Cell cell;
-    QStringList numbers;
-    for (const OptionRef &ref : type.options) {
-        if (ref.page != &page)
-            continue;
-        if (ref.option().picture)
-            numbers.append(QString::number(ref.index + 1));
-        else
-            cell.append(optionLook(*ref.group, ref.index));
+    QList<Choice> choices(picture.marks.size());
+    QStringList results(page.results.size());
+    for (const PositionGroup &group : page.groups) {
+        if (position(group) > 0) {
+            const Option &example = exampleOption(group);
+            choices[position(group) - 1] = choiceOf(group, example);
+            results[group.slot] = text(example.result);
+        }
     }
-    if (!numbers.isEmpty())
-        cell.append(textItem(QStringLiteral("№ ") + numbers.join(QStringLiteral(", "))));
-    return cell;
+    const ChartItem item = pictureItem(picture, QRect(QPoint(), picture.size), PictureScale, choices);
+    Block block {item.box.width(), {}, {{item.box.height(), {item}}}};
+    if (picture.body == Body::Standard && picture.texts.empty()) {
+        Line leads {RowHeight, {}};
+        for (int lead = 0; lead < int(std::size(LeadLetters)); ++lead) {
+            ChartItem letter = textItem(text(LeadLetters[lead]));
+            const int centre = (picture.bodyAt.x() + Kt26::leadCentre(lead)) * PictureScale;
+            letter.box.moveTopLeft({centre - letter.box.width() / 2, 0});
+            leads.items.append(letter);
+        }
+        block.lines.append(leads);
+    }
+    const ChartItem example = textItem(QStringLiteral("Пример: ") + resultLine(page.results, results));
+    block.lines.append({RowHeight, {example}});
+    block.width = qMax(block.width, example.box.width());
+    return block;
 }
 
-// Every type in designation order, one line each, with its markings page by page.
-Block typeIndex()
+// Lines of words, each broken to the width.
+QList<Line> paragraphs(const QStringList &texts, int width)
 {
-    QList<QList<Cell>> rows;
-    QList<Cell> titles {{textItem(QStringLiteral("Тип"), Kind::Heading)}};
-    for (const MarkingPage *page : Catalogue::pages())
-        titles.append({textItem(text(page->tab), Kind::Heading)});
-    rows.append(titles);
-    for (const TypeEntry &type : TypeIndex::types()) {
-        QList<Cell> row {{textItem(type.name())}};
-        for (const MarkingPage *page : Catalogue::pages())
-            row.append(typeOnPage(type, *page));
-        rows.append(row);
+    QList<Line> lines;
+    for (const QString &paragraph : texts) {
+        for (const QString &line : wrapped(paragraph, width))
+            lines.append({RowHeight, {textItem(line)}});
+    }
+    return lines;
+}
+
+QString onPage(const MarkingPage &page, int chartPage)
+{
+    return QStringLiteral("«%1», стр. %2").arg(text(page.tab)).arg(chartPage + 1);
+}
+
+// How to read the chart: how to hold the part, which page is for which marking, on which chart
+// page each begins (`starts`, in tab order), and the order of the positions where they hold a
+// year and a month.
+Block key(const QList<int> &starts, int width)
+{
+    QStringList texts {QStringLiteral("Держите транзистор выводами вниз, плоской стороной к себе."),
+                       QStringLiteral("Выводы слева направо: К — коллектор, Б — база, Э — эмиттер.")};
+    const std::span<const MarkingPage *const> pages = Catalogue::pages();
+    for (int p = 0; p < int(pages.size()); ++p) {
+        QStringList where {onPage(*pages[p], starts.value(p))};
+        while (p + 1 < int(pages.size()) && qstrcmp(pages[p + 1]->marking, pages[p]->marking) == 0) {
+            ++p;
+            where.append(onPage(*pages[p], starts.value(p)));
+        }
+        QString marking = text(pages[p]->marking);
+        marking.front() = marking.front().toUpper();
+        texts.append(marking + QStringLiteral(": ") + where.join(QStringLiteral(" и ")) + u'.');
+    }
+    for (const MarkingPage *page : pages) {
+        QStringList titles;
+        for (const PositionGroup &group : page->groups)
+            titles.append(text(group.title));
+        if (std::any_of(
+                page->groups.begin(), page->groups.end(), [](const PositionGroup &g) { return position(g) > 2; }))
+            texts.append(
+                QStringLiteral("По порядку на «%1»: %2.").arg(text(page->tab), titles.join(QStringLiteral(", "))));
     }
     Block block;
-    block.lines = columns(rows, block.width);
-    block.heading = {block.lines.takeFirst()};
+    block.width = width;
+    block.heading = {headingLine(QStringLiteral("Как читать таблицу"))};
+    block.lines = paragraphs(texts, width);
+    return block;
+}
+
+// The type's markings, one entry for each chart page they stand on: the page's tab and the
+// chart page's number, then the options as the page shows them; marked bodies by their numbers
+// and the group letters their results add.
+QList<Cell> typeEntries(const TypeEntry &type, const QHash<const Option *, int> &chartPageOf)
+{
+    QList<Cell> entries;
+    const MarkingPage *lastPage = nullptr;
+    int lastChartPage = -1;
+    QStringList numbers;
+    const auto endBodies = [&] {
+        if (!numbers.isEmpty())
+            entries.last().append(textItem(QStringLiteral("№ ") + numbers.join(QStringLiteral(", "))));
+        numbers.clear();
+    };
+    for (const OptionRef &ref : type.options) {
+        const int chartPage = chartPageOf.value(&ref.option());
+        if (ref.page != lastPage || chartPage != lastChartPage) {
+            endBodies();
+            entries.append({textItem(onPage(*ref.page, chartPage) + u':')});
+            lastPage = ref.page;
+            lastChartPage = chartPage;
+        }
+        if (ref.option().picture)
+            numbers.append(
+                QStringLiteral("%1 %2").arg(ref.index + 1).arg(designation(text(ref.option().result)).rest).trimmed());
+        else
+            entries.last().append(optionLook(*ref.group, ref.index, 1));
+    }
+    endBodies();
+    return entries;
+}
+
+// Every type in designation order, written one way, each with its entries in lines as wide as
+// the page; a type's lines stay together.
+Block typeIndex(const QHash<const Option *, int> &chartPageOf, int width)
+{
+    int nameWidth = 0;
+    for (const TypeEntry &type : TypeIndex::types())
+        nameWidth = qMax(nameWidth, textItem(type.name()).box.width());
+    const int entriesX = nameWidth + ColumnGap;
+    Block block;
+    block.width = width;
+    ChartItem where = textItem(QStringLiteral("Где стоит"), Kind::Heading);
+    where.box.moveLeft(entriesX);
+    block.heading = {{RowHeight, {textItem(QStringLiteral("Тип"), Kind::Heading), where}}};
+    for (const TypeEntry &type : TypeIndex::types()) {
+        Line line {RowHeight, {textItem(type.name())}};
+        QPoint at(entriesX, 0);
+        for (const Cell &entry : typeEntries(type, chartPageOf)) {
+            if (at.x() > entriesX && at.x() + cellWidth(entry) > width) {
+                at = {entriesX, at.y() + RowHeight + ItemGap};
+                line.height = at.y() + RowHeight;
+            }
+            for (ChartItem item : entry) {
+                item.box.moveTopLeft({at.x(), at.y() + (RowHeight - item.box.height()) / 2});
+                at.rx() += item.box.width() + ItemGap;
+                line.items.append(item);
+            }
+            at.rx() += ColumnGap;
+        }
+        line.height += ItemGap;
+        block.lines.append(line);
+    }
     return block;
 }
 
@@ -259,6 +407,23 @@ public:
     {
         m_title = title;
         newPage(m_title);
+        m_starts.append(int(m_pages.size()) - 1);
+    }
+
+    // The page each section begins on, in the order they were started.
+    const QList<int> &starts() const { return m_starts; }
+
+    // On which page the row of each option stands.
+    QHash<const Option *, int> pagesOfOptions() const
+    {
+        QHash<const Option *, int> pages;
+        for (int p = 0; p < int(m_pages.size()); ++p) {
+            for (const ChartItem &item : m_pages[p].items) {
+                if (item.option)
+                    pages.insert(item.option, p);
+            }
+        }
+        return pages;
     }
 
     void place(const Block &block)
@@ -341,6 +506,7 @@ private:
     QRect m_content;
     QRect m_area; // above the footer
     QList<ChartPage> m_pages;
+    QList<int> m_starts;
     QString m_title;
     int m_x = 0;
     int m_top = 0; // of the current line of blocks
@@ -371,7 +537,8 @@ void paintItem(QPainter &painter, const ChartItem &item)
         painter.scale(item.scale, item.scale);
         painter.setClipRect(QRect(QPoint(), item.box.size() / item.scale));
         painter.translate(-item.from);
-        paintPicture(painter, *item.picture);
+        paintPicture(painter, *item.picture, item.choices);
+        paintTagOutlines(painter, *item.picture);
         painter.restore();
         return;
     case Kind::Swatch:
@@ -391,22 +558,36 @@ QPageLayout pageLayout(const QPageSize &size)
 
 QList<ChartPage> layout(const QPageLayout &page)
 {
+    // the key names the page each marking begins on, which only a layout finds; a second one
+    // with those numbers mostly keeps them, and a third settles a number that moved a page
     const QRect content = page.paintRectPixels(UnitsPerInch);
-    PageFlow flow(content);
-    for (const MarkingPage *markingPage : Catalogue::pages()) {
-        flow.startSection(text(markingPage->heading));
-        for (const PlacedPicture &picture : markingPage->pictures)
-            flow.place(diagram(picture));
-        for (const PositionGroup &group : markingPage->groups) {
-            if (group.options.front().picture)
-                flow.place(bodyGrid(group, content.width()));
-            else
-                flow.place(optionTable(group));
+    QList<int> starts;
+    QList<ChartPage> pages;
+    for (int pass = 0; pass < 3; ++pass) {
+        PageFlow flow(content);
+        for (const MarkingPage *markingPage : Catalogue::pages()) {
+            flow.startSection(text(markingPage->heading));
+            if (markingPage == Catalogue::pages().front())
+                flow.place(key(starts, content.width()));
+            for (const PlacedPicture &picture : markingPage->pictures)
+                flow.place(diagram(*markingPage, picture));
+            for (const PositionGroup &group : markingPage->groups) {
+                if (group.options.front().picture)
+                    flow.place(bodyGrid(group, content.width()));
+                else
+                    flow.place(optionTable(group));
+            }
         }
+        const QHash<const Option *, int> chartPageOf = flow.pagesOfOptions();
+        flow.startSection(QStringLiteral("Указатель по типам"));
+        flow.place(typeIndex(chartPageOf, content.width()));
+        const bool settled = flow.starts().mid(0, Catalogue::pages().size()) == starts;
+        starts = flow.starts().mid(0, Catalogue::pages().size());
+        pages = flow.finish();
+        if (settled)
+            break;
     }
-    flow.startSection(QStringLiteral("Указатель по типам"));
-    flow.place(typeIndex());
-    return flow.finish();
+    return pages;
 }
 
 bool print(QPagedPaintDevice &device)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picture.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -11,7 +13,7 @@
 class QPageLayout;
 class QPageSize;
 class QPagedPaintDevice;
-struct Picture;
+struct Option;
 
 // The whole catalogue on paper: every page's diagram and tables, then the index from a type to
 // its markings, laid out from the catalogue's own tables for a given paper and margins. It
@@ -21,7 +23,9 @@ struct Picture;
 // number of units, so that a picture's pixels stay square and even at any printer resolution.
 namespace Chart {
 inline constexpr int UnitsPerInch = 96;
-}
+// The PDF's title and the print job's name.
+inline constexpr char DocumentName[] = "Morvane — таблица";
+} // namespace Chart
 
 // One thing on a chart page, with the box it may fill, in units from the paper's upper-left corner.
 struct ChartItem {
@@ -32,7 +36,9 @@ struct ChartItem {
     const Picture *picture = nullptr; // Picture: shown from `from` on, `scale` units to its pixel
     QPoint from = {};
     int scale = 1;
+    QList<Choice> choices = {}; // Picture: what its marks show; none for its sample
     QRgb colour = 0; // Swatch
+    const Option *option = nullptr; // the first item of the row that shows this option
 };
 
 struct ChartPage {

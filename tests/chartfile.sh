@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `morvane --chart FILE` as a user types it, with no display: it writes an A4 PDF of as many
-# pages as its footers count, replaces a file that is there whole, says in one line why a file
+# pages as its footers count, titled, replaces a file that is there whole, says in one line why a file
 # cannot be written and ends with 1, and takes exactly one file.
 #     chartfile.sh PROGRAM
 set -u
@@ -31,6 +31,7 @@ chart 0 --chart "$pdf"
 info=$(pdfinfo "$pdf") || fail "pdfinfo cannot read the chart"
 pages=$(echo "$info" | sed -n 's/^Pages: *//p')
 echo "$info" | grep -q '^Page size: .*(A4)$' || fail "not A4: $(echo "$info" | grep '^Page size')"
+echo "$info" | grep -q '^Title: *Morvane — таблица$' || fail "not titled: $(echo "$info" | grep '^Title')"
 footer=$(pdftotext -f 1 -l 1 "$pdf" - | grep -o 'стр\. 1 из [0-9]*')
 [ "$footer" = "стр. 1 из $pages" ] || fail "the PDF has $pages pages, its first footer says: $footer"
 pdftotext "$pdf" - | grep -q 'Указатель по типам' || fail "the chart has no type index"

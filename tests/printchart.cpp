@@ -25,6 +25,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "printchart: no print queue %s\n", argv[1]);
         return 1;
     }
-    printer.setDocName(QStringLiteral("Morvane chart"));
+    printer.setDocName(QString::fromUtf8(Chart::DocumentName));
     return Chart::print(printer) ? 0 : 1;
 }

@@ -6,15 +6,18 @@
 #include "Unit1.h"
 #include "catalogue.h"
 #include "chart.h"
+#include "fonts.h"
 #include "markingcolours.h"
 #include "picture.h"
 #include "picturepainter.h"
 #include "testsupport.h"
 #include "typeindex.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -54,15 +57,21 @@ QString title(const ChartPage &page)
     return {};
 }
 
-// What the pages show of the catalogue, page by page joined: each row's texts, pictures and
-// swatches, without the titles, headings and footers that each page has.
+constexpr char IndexTitle[] = "Указатель по типам";
+
+// What the marking pages show of the catalogue, page by page joined: each row's texts, pictures
+// and swatches, without the titles, headings and footers that each page has. (The index has an
+// entry for each page a type's rows stand on, and so more on smaller paper.)
 QStringList contents(const QList<ChartPage> &pages)
 {
     QStringList shown;
     for (const ChartPage &page : pages) {
+        if (title(page).startsWith(QString::fromUtf8(IndexTitle)))
+            break;
         for (const ChartItem &item : page.items) {
             if (item.kind == ChartItem::Kind::Text)
-                shown.append(item.text);
+                shown.append(QString(item.text).replace(QRegularExpression(QStringLiteral("стр\\. \\d+")),
+                                                        QStringLiteral("стр. N")));
             else if (item.kind == ChartItem::Kind::Picture)
                 shown.append(QStringLiteral("picture %1 from %2, %3")
                                  .arg(quintptr(item.picture))
@@ -79,6 +88,37 @@ QStringList contents(const QList<ChartPage> &pages)
 QString simplified(const QByteArray &utf8)
 {
     return QString::fromUtf8(utf8).simplified();
+}
+
+constexpr qreal UnitsPerPoint = qreal(Chart::UnitsPerInch) / 72;
+
+// A word as pdftotext reads it, with its box in units from the paper's corner.
+struct Word {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QList<Word> words(const QString &pdf)
+{
+    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QList<Word> found;
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()) * UnitsPerPoint,
+                             QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()) * UnitsPerPoint);
+            found.append({page, box, xml.readElementText()});
+        }
+    }
+    if (xml.hasError())
+        return {};
+    return found;
 }
 
 // A pixel whose eight neighbours have its colour: its device pixels carry no edge.
@@ -138,6 +178,10 @@ private slots:
     void shouldHoldEveryTitleAndResultOfItsPage();
     void shouldListEveryTypeOnceInTheIndex();
     void shouldSetEveryWordInsideItsBox();
+    void shouldNameEverySymbolBesideItsRow();
+    void shouldSayUnderEveryMarkedBodyWhatItCarries();
+    void shouldSayInTheKeyHowToReadTheChart();
+    void shouldPointFromTheIndexToThePagesOfEveryType();
     void shouldDrawNoBitmap();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo_data();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
@@ -145,12 +189,16 @@ private slots:
     void shouldOpenThePrintPreviewFromTheMenu();
 
 private:
-    // The text of the chart pages whose title begins with `heading`.
-    QString sectionText(const QString &heading);
+    // The text of the chart pages whose title begins with `heading`: in reading order, runs of
+    // blanks as one space; or as laid out, one line of text a line.
+    QString sectionText(const QString &heading, bool asLaidOut = false);
+    QString pageText(int page, bool asLaidOut = false);
 
     QTemporaryDir m_dir;
     QString m_pdf;
     QList<ChartPage> m_pages; // as laid out on A4, which the PDF is
+    QRect m_content; // inside the margins
+    QList<Word> m_words; // of the whole PDF
 };
 
 void tst_Chart::initTestCase()
@@ -162,6 +210,9 @@ void tst_Chart::initTestCase()
     QVERIFY(Chart::print(writer));
     m_pages = Chart::layout(writer.pageLayout());
     QVERIFY(!m_pages.isEmpty());
+    m_content = writer.pageLayout().paintRectPixels(Chart::UnitsPerInch);
+    m_words = words(m_pdf);
+    QVERIFY(!m_words.isEmpty());
 }
 
 void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart_data()
@@ -170,11 +221,12 @@ void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart_data()
     QTest::newRow("A4") << QPageSize(QPageSize::A4);
     QTest::newRow("Letter") << QPageSize(QPageSize::Letter);
     // where the tables and the grids of bodies go on on further pages
-    QTest::newRow("A4 cut to 150 mm") << QPageSize(QSizeF(210, 150), QPageSize::Millimeter);
+    QTest::newRow("A4 cut to 180 mm") << QPageSize(QSizeF(210, 180), QPageSize::Millimeter);
 }
 
 // On any paper every item lies inside the margins and off every other, and the chart holds the
-// same rows and pictures as on A4: a page breaks only between them, and repeats only headings.
+// same rows and pictures as on A4: a page breaks only between them, and repeats only headings;
+// only the page numbers that the key and the index give differ.
 void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
 {
     QFETCH(QPageSize, paper);
@@ -217,22 +269,26 @@ void tst_Chart::shouldDrawNoBitmap()
     QCOMPARE(images.count('\n'), 2);
 }
 
-QString tst_Chart::sectionText(const QString &heading)
+QString tst_Chart::pageText(int page, bool asLaidOut)
+{
+    const QString number = QString::number(page + 1);
+    const QByteArray words = run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"),
+                                  QStringLiteral("-f"),
+                                  number,
+                                  QStringLiteral("-l"),
+                                  number,
+                                  m_pdf,
+                                  QStringLiteral("-")});
+    return asLaidOut ? QString::fromUtf8(words) : simplified(words);
+}
+
+QString tst_Chart::sectionText(const QString &heading, bool asLaidOut)
 {
     QString found;
     for (int p = 0; p < m_pages.size(); ++p) {
-        if (!title(m_pages[p]).startsWith(heading))
-            continue;
-        const QString page = QString::number(p + 1);
-        found += simplified(run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"),
-                                 QStringLiteral("-f"),
-                                 page,
-                                 QStringLiteral("-l"),
-                                 page,
-                                 m_pdf,
-                                 QStringLiteral("-")}))
-            + u'\n';
+        if (title(m_pages[p]).startsWith(heading))
+            found += pageText(p, asLaidOut) + u'\n';
     }
     return found;
 }
@@ -256,7 +312,7 @@ void tst_Chart::shouldHoldEveryTitleAndResultOfItsPage()
 
 void tst_Chart::shouldListEveryTypeOnceInTheIndex()
 {
-    const QString index = sectionText(QStringLiteral("Указатель по типам"));
+    const QString index = sectionText(QString::fromUtf8(IndexTitle));
     QVERIFY(!index.isEmpty());
     // every option that gives a type, counted from the page tables themselves
     QSet<QString> families;
@@ -279,43 +335,177 @@ void tst_Chart::shouldListEveryTypeOnceInTheIndex()
 }
 
 // pdftotext's box of every word lies inside the box of the text item the layout gave it: the
-// text is measured as the PDF sets it, and so keeps to the margins and off its neighbours.
+// text is measured as the PDF sets it, and so keeps to the margins and off its neighbours. No
+// word is smaller than 12 pt: pdftotext's box is as high as the font's ascent and descent.
 void tst_Chart::shouldSetEveryWordInsideItsBox()
 {
-    const QByteArray boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_pdf, QStringLiteral("-")});
-    QXmlStreamReader xml(boxes);
-    int page = -1;
-    int words = 0;
-    constexpr qreal UnitsPerPoint = qreal(Chart::UnitsPerInch) / 72;
     constexpr qreal Slack = 0.5; // units; pdftotext rounds its boxes
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("page")) {
-            ++page;
-        } else if (xml.name() == QLatin1String("word")) {
-            const QXmlStreamAttributes a = xml.attributes();
-            const QRectF word(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()) * UnitsPerPoint,
-                              QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()) * UnitsPerPoint);
-            const QString spelt = xml.readElementText();
-            QVERIFY(page >= 0 && page < m_pages.size());
-            const auto holds = [&](const ChartItem &item) {
-                return item.text.contains(spelt)
-                    && QRectF(item.box).adjusted(-Slack, -Slack, Slack, Slack).contains(word);
-            };
-            QVERIFY2(std::any_of(m_pages[page].items.cbegin(), m_pages[page].items.cend(), holds),
-                     qPrintable(QStringLiteral("page %1: \"%2\" at %3, %4 to %5, %6")
-                                    .arg(page + 1)
-                                    .arg(spelt)
-                                    .arg(word.left())
-                                    .arg(word.top())
-                                    .arg(word.right())
-                                    .arg(word.bottom())));
-            ++words;
+    QFont font;
+    font.setFamilies(Fonts::sansSerif());
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    const qreal heightPerPoint = (metrics.ascent() + metrics.descent()) / 1000;
+    qreal smallest = 1000;
+    for (const Word &word : std::as_const(m_words)) {
+        QVERIFY(word.page >= 0 && word.page < m_pages.size());
+        // or a letter that a diagram's example prints on the body
+        const auto holds = [&](const ChartItem &item) {
+            return (item.text.contains(word.text) || item.kind == ChartItem::Kind::Picture)
+                && QRectF(item.box).adjusted(-Slack, -Slack, Slack, Slack).contains(word.box);
+        };
+        QVERIFY2(std::any_of(m_pages[word.page].items.cbegin(), m_pages[word.page].items.cend(), holds),
+                 qPrintable(QStringLiteral("page %1: \"%2\" at %3, %4 to %5, %6")
+                                .arg(word.page + 1)
+                                .arg(word.text)
+                                .arg(word.box.left())
+                                .arg(word.box.top())
+                                .arg(word.box.right())
+                                .arg(word.box.bottom())));
+        smallest = qMin(smallest, word.box.height() / UnitsPerPoint / heightPerPoint);
+    }
+    QVERIFY(m_words.size() > 300);
+    qInfo("the smallest text: %.2f pt", smallest);
+    QVERIFY2(smallest >= 11.95, qPrintable(QString::number(smallest)));
+}
+
+// Each symbol's words stand on its row, between it and its type, and no two symbols have the
+// same words: a symbol in hand is matched without another to compare it with.
+void tst_Chart::shouldNameEverySymbolBesideItsRow()
+{
+    const MarkingPage &page = Catalogue::codePage;
+    const QString table = sectionText(text(page.heading), true);
+    const PositionGroup &types = page.groups.front();
+    QVERIFY(types.picture);
+    QSet<QString> told;
+    for (const Option &option : types.options) {
+        const QRegularExpression row(
+            QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
+                .arg(QRegularExpression::escape(inWords(option)), QRegularExpression::escape(text(option.result))),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(table.contains(row), qPrintable(inWords(option)));
+        told.insert(inWords(option));
+    }
+    QCOMPARE(told.size(), types.options.size());
+}
+
+// Under each marked body, its number, its result and then what it carries in words, with its
+// colours: what pdftotext reads in the body's column, down to the next body.
+void tst_Chart::shouldSayUnderEveryMarkedBodyWhatItCarries()
+{
+    int bodies = 0;
+    for (int p = 0; p < m_pages.size(); ++p) {
+        for (const ChartItem &body : m_pages[p].items) {
+            if (!body.option || !body.option->picture)
+                continue;
+            QRectF column(QPointF(body.box.left(), body.box.bottom()),
+                          QPointF(m_content.right() + 1, m_content.bottom() + 1));
+            for (const ChartItem &other : m_pages[p].items) {
+                if (other.kind != ChartItem::Kind::Picture || &other == &body)
+                    continue;
+                if (other.box.left() > body.box.left() && other.box.top() < body.box.bottom())
+                    column.setRight(qMin(column.right(), qreal(other.box.left())));
+                if (other.box.top() > body.box.top() && other.box.left() == body.box.left())
+                    column.setBottom(qMin(column.bottom(), qreal(other.box.top())));
+            }
+            QStringList under;
+            for (const Word &word : std::as_const(m_words)) {
+                if (word.page == p && column.contains(word.box))
+                    under.append(word.text);
+            }
+            const QString read = under.join(u' ');
+            QVERIFY2(read.contains(text(body.option->result) + u' ' + inWords(*body.option)), qPrintable(read));
+            QVERIFY2(!read.contains(QStringLiteral("Маркировка")), qPrintable(read));
+            ++bodies;
         }
     }
-    QVERIFY(!xml.hasError());
-    QVERIFY(words > 300);
+    QCOMPARE(bodies, 36);
+}
+
+// The first page says how to hold the part and what its leads are, which page is for which
+// marking and on which chart page that begins, and in which order the positions stand on each
+// page that has a year and a month.
+void tst_Chart::shouldSayInTheKeyHowToReadTheChart()
+{
+    const QString key = pageText(0);
+    QVERIFY2(key.contains(QStringLiteral("Держите транзистор выводами вниз, плоской стороной к себе.")),
+             qPrintable(key));
+    QVERIFY(key.contains(QStringLiteral("Выводы слева направо: К — коллектор, Б — база, Э — эмиттер.")));
+    for (const MarkingPage *page : Catalogue::pages()) {
+        const QRegularExpression where(
+            QStringLiteral("%1: («[^»]+», стр\\. \\d+ и )*«%2», стр\\. (\\d+)")
+                .arg(QRegularExpression::escape(text(page->marking)), QRegularExpression::escape(text(page->tab))),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch found = where.match(key);
+        QVERIFY2(found.hasMatch(), page->tab);
+        const int begins = found.captured(2).toInt() - 1;
+        QVERIFY2(pageText(begins).startsWith(text(page->heading) + u' '), page->tab);
+        QVERIFY2(begins == 0 || !pageText(begins - 1).contains(text(page->heading)), page->tab);
+
+        QStringList titles;
+        for (const PositionGroup &group : page->groups)
+            titles.append(text(group.title));
+        if (std::any_of(
+                page->groups.begin(), page->groups.end(), [](const PositionGroup &g) { return position(g) > 2; }))
+            QVERIFY2(key.contains(QStringLiteral("«%1»: %2").arg(text(page->tab), titles.join(QStringLiteral(", ")))),
+                     page->tab);
+    }
+}
+
+// Each entry of the index names a page and the number of a chart page where that page's
+// options for the type stand, with their results; every type is pointed to on every page that
+// has it. Marked bodies come with the group letters their results add, and the index writes
+// each designation one way, with its space.
+void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
+{
+    QHash<QString, const TypeEntry *> byName;
+    for (const TypeEntry &type : TypeIndex::types())
+        byName.insert(type.name(), &type);
+    QHash<int, QString> texts;
+    const auto textOf = [&](int page) {
+        if (!texts.contains(page))
+            texts.insert(page, pageText(page));
+        return texts.value(page);
+    };
+    const QString index = sectionText(QString::fromUtf8(IndexTitle), true);
+    QVERIFY(!index.contains(QRegularExpression(QStringLiteral("К[ТП]\\d"))));
+    static const QRegularExpression typeName(QStringLiteral("^(К[ТП] \\d+)\\s"));
+    static const QRegularExpression entry(QStringLiteral("«([^»]+)», стр\\. (\\d+):"));
+    QSet<QString> pointed;
+    const TypeEntry *type = nullptr;
+    for (const QString &line : index.split(u'\n')) {
+        const QRegularExpressionMatch named = typeName.match(line.trimmed() == line ? line : QString());
+        if (named.hasMatch())
+            type = byName.value(named.captured(1));
+        for (QRegularExpressionMatchIterator at = entry.globalMatch(line); at.hasNext();) {
+            const QRegularExpressionMatch found = at.next();
+            QVERIFY2(type, qPrintable(line));
+            const int page = found.captured(2).toInt() - 1;
+            QStringList results;
+            for (const OptionRef &ref : type->options) {
+                if (text(ref.page->tab) != found.captured(1))
+                    continue;
+                QVERIFY2(textOf(page).contains(text(ref.page->heading)), qPrintable(line));
+                const QString result = text(ref.option().result);
+                results.append(result);
+                const QString rest = designation(result).rest;
+                if (ref.option().picture && !rest.isEmpty())
+                    QVERIFY2(simplified(index.toUtf8())
+                                 .contains(QRegularExpression(
+                                     QStringLiteral("(№ |, )%1 %2(,|\\s|$)").arg(ref.index + 1).arg(rest))),
+                             qPrintable(result));
+            }
+            const auto standsThere = [&](const QString &result) {
+                return textOf(page).contains(
+                    QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(result))));
+            };
+            QVERIFY2(std::any_of(results.cbegin(), results.cend(), standsThere), qPrintable(line));
+            pointed.insert(type->name() + u'|' + found.captured(1));
+        }
+    }
+    for (const TypeEntry &each : TypeIndex::types()) {
+        for (const OptionRef &ref : each.options)
+            QVERIFY2(pointed.contains(each.name() + u'|' + text(ref.page->tab)), qPrintable(each.name()));
+    }
 }
 
 void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo_data()
@@ -326,8 +516,8 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo_data()
 }
 
 // The first and last picture and the first swatch of the page. A picture's every colour covers
-// the same region as on the screen, and each pixel inside a mark, sampled at its centre where
-// no anti-aliased edge reaches, has the colour it has there.
+// the same region as on the screen (with the same choices, and the light edge on its tags), and each pixel inside a
+// mark, sampled at its centre where no anti-aliased edge reaches, has the colour it has there.
 void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
 {
     QFETCH(int, page);
@@ -360,7 +550,11 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         if (!item)
             continue;
         const QRect shown(item->from, item->box.size() / item->scale);
-        const QImage onScreen = renderPicture(*item->picture).copy(shown);
+        QImage whole = renderPicture(*item->picture, item->choices);
+        QPainter outlines(&whole);
+        paintTagOutlines(outlines, *item->picture);
+        outlines.end();
+        const QImage onScreen = whole.copy(shown);
         const int perPixel = item->scale * DevicePixelsPerUnit;
         const QImage printed
             = rendered.copy(QRect(item->box.topLeft() * DevicePixelsPerUnit, item->box.size() * DevicePixelsPerUnit));
@@ -394,6 +588,22 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         QVERIFY(sameColour(rendered.pixel(centre), swatch->colour));
         const QPoint edge(swatch->box.left() * DevicePixelsPerUnit + 1, centre.y());
         QVERIFY(sameColour(rendered.pixel(edge), qRgb(0, 0, 0)));
+    }
+    // every swatch, from its black edge to its black edge, at least 10 × 6 mm
+    for (const ChartItem &item : m_pages[page].items) {
+        if (item.kind != ChartItem::Kind::Swatch)
+            continue;
+        const QPoint centre = item.box.center() * DevicePixelsPerUnit;
+        const auto edge = [&](QPoint step) {
+            QPoint at = centre;
+            while (rendered.rect().contains(at) && !sameColour(rendered.pixel(at), qRgb(0, 0, 0)))
+                at += step;
+            return at;
+        };
+        constexpr qreal MillimetresPerPixel = 25.4 / Resolution;
+        const qreal width = (edge({1, 0}).x() - edge({-1, 0}).x() + 1) * MillimetresPerPixel;
+        const qreal height = (edge({0, 1}).y() - edge({0, -1}).y() + 1) * MillimetresPerPixel;
+        QVERIFY2(width >= 10 && height >= 6, qPrintable(QStringLiteral("%1 × %2 mm").arg(width).arg(height)));
     }
 }
 
@@ -435,6 +645,13 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     CHILD(pages, QPrintPreviewWidget, preview, "");
     QTRY_VERIFY(pages->pageCount() > 0);
+    // the print job's name, and the title of the PDF the printer writes when told to
+    QCOMPARE(preview->printer()->docName(), QString::fromUtf8(Chart::DocumentName));
+    const QString printed = m_dir.filePath(QStringLiteral("preview.pdf"));
+    preview->printer()->setOutputFileName(printed);
+    pages->print();
+    QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {printed}))
+                .contains(QStringLiteral("Title:           %1\n").arg(QString::fromUtf8(Chart::DocumentName))));
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());
