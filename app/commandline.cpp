@@ -3,6 +3,7 @@
 #include "commandline.h"
 
 #include "chartfile.h"
+#include "htmlfile.h"
 #include "programinfo.h"
 #include "terminal.h"
 
@@ -150,8 +151,12 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                    QStringLiteral("Write the whole catalogue as a printable chart, a PDF on A4, to "
                                                   "<file> and exit. Needs no display."),
                                    QStringLiteral("file"));
+    const QCommandLineOption html(QStringLiteral("html"),
+                                  QStringLiteral("Write the whole catalogue as one self-contained web page, for any "
+                                                 "browser, to <file> and exit. Needs no display."),
+                                  QStringLiteral("file"));
     addOptions(parser, help, version);
-    parser.addOption(chart);
+    parser.addOptions({chart, html});
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -174,6 +179,8 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     }
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argc, argv);
+    if (parser.isSet(html))
+        return writeHtmlFile(parser.value(html));
     if (!canOpenDisplay(parser)) {
         printProblem("для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
                      "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set");

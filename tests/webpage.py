@@ -1,0 +1,238 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Morvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in a real browser: Debian's Chromium, headless, driven over its DevTools protocol
+at a phone's size with touch and the network off. Every option of every page is tapped in turn,
+and the page's one-line result must be what the program's own window answers for the same clicks
+(webpagewindow prints it); so must the search's notes, types and markings. Start over, the offline
+load, the 44 px targets, no sideways scroll at 360 px and the axe-core audit, in light and dark.
+
+webpage.py PAGE.html WEBPAGEWINDOW AXE.js [--screenshots DIR]
+"""
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import websocket
+
+# What the search is tried on: a type, a type with its group, Latin letters and spaces, a type
+# the catalogue lacks, letters it does not know, a group no page has, a first digit, a body's
+# own variant, a series before the letters, nothing.
+SEARCHES = ["3107", "КТ3102Г", "kt 3117 a1", "КТ315", "М3102", "КТ3102Ъ", "3", "КТ645Б", "2Т3102", "КП103", ""]
+PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2, "mobile": True}
+DESKTOP = {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False}
+TIMEOUT = 30
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + TIMEOUT
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class Browser:
+    """One Chromium with one page, over the DevTools protocol."""
+
+    def __init__(self, profile):
+        args = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--user-data-dir=" + profile, "--remote-debugging-port=0", "about:blank"]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium refuses to run as root in its sandbox
+        self.log = open(os.path.join(profile, "chromium.log"), "w+")
+        self.process = subprocess.Popen(args, stdout=self.log, stderr=self.log)
+        port_file = os.path.join(profile, "DevToolsActivePort")
+        # the port, then the browser's path; the file may be caught half written
+        wait_for(lambda: os.path.exists(port_file) and len(open(port_file).read().splitlines()) >= 2,
+                 "Chromium's DevTools port")
+        port, path = open(port_file).read().splitlines()[:2]
+        self.ws = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path), timeout=TIMEOUT)
+        self.last_id = 0
+        self.events = []
+        self.session = None
+        target = self.send("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+
+    def close(self):
+        self.ws.close()
+        self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+    def send(self, method, **params):
+        self.last_id += 1
+        message = {"id": self.last_id, "method": method, "params": params}
+        if self.session:
+            message["sessionId"] = self.session
+        self.ws.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.ws.recv())
+            if reply.get("id") == self.last_id:
+                if "error" in reply:
+                    raise AssertionError("%s: %s" % (method, reply["error"]))
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def wait_event(self, method):
+        while not any(event.get("method") == method for event in self.events):
+            self.events.append(json.loads(self.ws.recv()))
+
+    def run(self, expression):
+        reply = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in reply:
+            raise AssertionError("%s: %s" % (expression[:80], reply["exceptionDetails"]))
+        return reply["result"].get("value")
+
+    def load(self, url, metrics):
+        self.send("Emulation.setDeviceMetricsOverride", **metrics)
+        self.events.clear()
+        self.send("Page.navigate", url=url)
+        self.wait_event("Page.loadEventFired")
+
+    def tap(self, expression):
+        """Taps the middle of the element, brought into view first."""
+        x, y = self.run("(() => { const e = %s; e.scrollIntoView({block: 'center'});"
+                        " const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()"
+                        % expression)
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def screenshot(self, path):
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"]))
+
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what)
+
+
+def line(browser, option):
+    return browser.run("document.getElementById(%s).form.querySelector('.line').textContent" % json.dumps(option))
+
+
+def tap_every_option(browser, clicks):
+    """Each option tapped as the window's was clicked, the page's line compared after each tap."""
+    for click in clicks:
+        option = json.dumps(click["option"])
+        browser.tap("document.getElementById(%s).parentElement" % option)
+        wait_for(lambda: browser.run("document.getElementById(%s).checked" % option), click["option"] + " checked")
+        check(line(browser, click["option"]) == click["line"],
+              "%s: the page says %r, the window %r" % (click["option"], line(browser, click["option"]), click["line"]))
+    print("ok: %d taps give the window's results" % len(clicks))
+
+
+def start_over(browser, clicks):
+    """"Очистить страницу" clears its page and no other."""
+    last = {}
+    for click in clicks:
+        last[click["option"].split("-")[0]] = click
+    first, *others = last.values()
+    browser.tap("document.getElementById(%s).form.querySelector('button[type=reset]')" % json.dumps(first["option"]))
+    wait_for(lambda: line(browser, first["option"]) == "", "the page cleared")
+    check(browser.run("document.getElementById(%s).form.querySelectorAll('input:checked').length"
+                      % json.dumps(first["option"])) == 0, "a cleared page keeps a checked option")
+    for other in others:
+        check(line(browser, other["option"]) == other["line"], "clearing one page changed " + other["option"])
+    print("ok: start over clears its page only")
+
+
+def search(browser, window):
+    typed = json.dumps(window["typed"])
+    browser.run("(() => { const q = document.getElementById('q'); q.value = %s;"
+                " q.dispatchEvent(new Event('input')); })()" % typed)
+    page = browser.run("""({
+        notes: [...document.querySelectorAll('#found p, #markings > p')].map(p => p.textContent),
+        types: [...document.querySelectorAll('#types button')].map(b => b.textContent),
+        answers: [...document.querySelectorAll('#markings li > .answer')].map(s => s.textContent)})""")
+    for part in ("notes", "types", "answers"):
+        check(page[part] == window[part], "search %s: %s are %r, in the window %r"
+              % (typed, part, page[part], window[part]))
+    if "shown" in window:
+        browser.tap("document.querySelector('#markings li button')")
+        wait_for(lambda: browser.run("document.activeElement.type") == "radio", "the marking shown")
+        shown = browser.run("document.activeElement.form.querySelector('.line').textContent")
+        check(shown == window["shown"], "search %s: «Показать» gives %r, the window %r" % (typed, shown, window["shown"]))
+
+
+def small_targets(browser):
+    return browser.run("""[...document.querySelectorAll('label.option, button, nav a, #q')]
+        .filter(e => e.offsetParent && (e.offsetHeight < 44 || e.offsetWidth < 44))
+        .map(e => e.textContent.trim() || e.id)""")
+
+
+def audit(browser, axe, scheme):
+    browser.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme}])
+    browser.run(axe)
+    violations = browser.run("axe.run(document).then(r => r.violations.map(v => v.id + ' (' + v.nodes.length"
+                             " + '): ' + v.nodes[0].target.join(' ')))")
+    check(violations == [], "axe-core in %s: %s" % (scheme, violations))
+    print("ok: axe-core finds no violation in %s" % scheme)
+
+
+def main():
+    page, helper, axe_file = sys.argv[1:4]
+    shots = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
+    url = "file://" + os.path.abspath(page)
+    window = json.loads(subprocess.run([helper] + SEARCHES, check=True, stdout=subprocess.PIPE).stdout)
+    size = os.path.getsize(page)
+    check(size <= 150 * 1024, "the page has %d bytes" % size)
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(profile)
+        try:
+            browser.send("Network.enable")
+            browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                         downloadThroughput=-1, uploadThroughput=-1)
+            browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            browser.send("Page.enable")
+            browser.send("Emulation.setCPUThrottlingRate", rate=4)
+            browser.load(url, PHONE)
+            first_paint = "performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
+            wait_for(lambda: browser.run(first_paint) is not None, "the first paint")
+            paint = browser.run(first_paint)
+            print("first contentful paint with the CPU slowed 4x: %s ms; %d bytes" % (paint, size))
+            browser.send("Emulation.setCPUThrottlingRate", rate=1)
+            requested = [e["params"]["request"]["url"] for e in browser.events
+                         if e.get("method") == "Network.requestWillBeSent"]
+            check(requested == [url], "the page asked for %r" % requested)
+            check(browser.run("document.forms.length") == 5 and not browser.run("document.getElementById('search').hidden"),
+                  "the page did not come up whole offline")
+            if shots:
+                browser.screenshot(os.path.join(shots, "webpage-phone.png"))
+            for width in (360, PHONE["width"]):
+                browser.send("Emulation.setDeviceMetricsOverride", **dict(PHONE, width=width))
+                scroll = browser.run("document.documentElement.scrollWidth")
+                check(scroll <= width, "at %d px the page is %d px wide" % (width, scroll))
+            check(small_targets(browser) == [], "targets under 44 px: %s" % small_targets(browser))
+
+            tap_every_option(browser, window["clicks"])
+            start_over(browser, window["clicks"])
+            for one in window["searches"]:
+                search(browser, one)
+            print("ok: %d searches say what the window says" % len(window["searches"]))
+            browser.run("(() => { const q = document.getElementById('q'); q.value = 'КТ3102Г';"
+                        " q.dispatchEvent(new Event('input')); })()")
+            axe = open(axe_file, encoding="utf-8").read()
+            for scheme in ("light", "dark"):
+                audit(browser, axe, scheme)
+            if shots:
+                browser.send("Emulation.setEmulatedMedia", features=[])
+                browser.load(url, DESKTOP)
+                browser.screenshot(os.path.join(shots, "webpage-desktop.png"))
+        finally:
+            browser.close()
+    if failures:
+        sys.exit("%d failures" % len(failures))
+
+
+main()

@@ -1,0 +1,199 @@
+// The page's behaviour: each form's choices give its one-line result, and the search finds a
+// type's markings from the index the program worked out.
+"use strict";
+const index = JSON.parse(document.getElementById("index").textContent);
+
+// What the form's checked options found, as one line: "КТ 3102 Г, 1989, Январь". The group
+// letter follows the type with a space, as its suffix; the rest are joined with commas.
+function resultOf(form) {
+    const suffix = form.dataset.suffix.split(",");
+    const slots = [];
+    for (const set of form.querySelectorAll("fieldset")) {
+        const checked = set.querySelector("input:checked");
+        if (checked) slots[set.dataset.slot] = checked.value;
+    }
+    let line = "";
+    slots.forEach((text, slot) => {
+        if (line) line += suffix[slot] === "1" ? " " : ", ";
+        line += text;
+    });
+    return line;
+}
+
+function showResult(form) {
+    form.querySelector(".line").textContent = resultOf(form);
+}
+
+function clear(form) {
+    for (const input of form.querySelectorAll("input:checked")) input.checked = false;
+    showResult(form);
+}
+
+for (const form of document.forms) {
+    form.addEventListener("change", () => showResult(form));
+    form.addEventListener("reset", (event) => {
+        event.preventDefault();
+        clear(form);
+    });
+}
+// Esc starts the page in front over, as in the window
+document.addEventListener("keydown", (event) => {
+    const form = event.target.form;
+    if (event.key === "Escape" && form && form.id) clear(form);
+});
+
+// A designation split as the program splits it: spaces, case and Latin look-alikes make no
+// difference, and a one-digit series before the letters belongs to them ("2Т3102").
+function designation(typed) {
+    const digit = (c) => /\p{Nd}/u.test(c);
+    const chars = [];
+    for (const c of typed) {
+        if (!/\s/u.test(c)) chars.push(index.latin[c.toUpperCase()] || c.toUpperCase());
+    }
+    const firstDigit = (from) => {
+        const at = chars.findIndex((c, i) => i >= from && digit(c));
+        return at < 0 ? chars.length : at;
+    };
+    let digitsFrom = firstDigit(0);
+    if (chars.length > 1 && digitsFrom === 0 && !digit(chars[1])) digitsFrom = firstDigit(1);
+    let restFrom = chars.findIndex((c, i) => i >= digitsFrom && !digit(c));
+    if (restFrom < 0) restFrom = chars.length;
+    return {
+        letters: chars.slice(0, digitsFrom).join(""),
+        digits: chars.slice(digitsFrom, restFrom).join(""),
+        rest: chars.slice(restFrom).join(""),
+    };
+}
+
+// What of the rest after the number the search does not use: a letter no page knows as a group,
+// with all after it; or what follows the group letter, unless a marked body of the type has it.
+function unusedRest(type, rest) {
+    if (!rest) return "";
+    if (!index.groupLetters.includes(rest[0])) return rest;
+    if (rest.length === 1 || !type) return "";
+    return type.rests.some((r) => r.startsWith(rest)) ? "" : rest.slice(1);
+}
+
+// The types a typed line names and, a line each, what the search made of it.
+function search(typed) {
+    const asked = designation(typed);
+    const unused = [];
+    if (!index.types.some((type) => type.letters.startsWith(asked.letters))) {
+        unused.push(asked.letters);
+        asked.letters = "";
+    }
+    const alike = index.types.filter(
+        (type) => type.digits.startsWith(asked.digits) && type.letters.startsWith(asked.letters));
+    const exact = alike.find((type) => asked.digits && type.digits === asked.digits);
+    const result = { types: exact && asked.rest ? [exact] : alike, found: !!exact, group: asked.rest, lines: [] };
+    const rest = unusedRest(exact, asked.rest);
+    if (rest) unused.push(rest);
+    if (asked.digits && !exact)
+        result.lines.push((asked.letters ? asked.letters + " " : "") + asked.digits + " в справочнике нет.");
+    for (const part of unused) result.lines.push("«" + part + "» при поиске не учтено.");
+    result.neighbours = !!asked.digits && !exact && result.types.length > 0;
+    if (result.neighbours) result.lines.push("Похожие:");
+    return result;
+}
+
+function element(tag, text, className) {
+    const made = document.createElement(tag);
+    if (text) made.textContent = text;
+    if (className) made.className = className;
+    return made;
+}
+
+// An option as its page shows it, its legend first, without its round button and its answer.
+function optionView(id) {
+    const label = document.getElementById(id).parentElement;
+    const view = element("span", "", "option");
+    view.append(element("span", label.closest("fieldset").querySelector("legend").textContent, "where"));
+    for (const child of label.children) {
+        if (child.tagName !== "INPUT" && !child.classList.contains("answer")) view.append(child.cloneNode(true));
+    }
+    return view;
+}
+
+// "Показать": the marking's page, cleared, with the marking's options checked.
+function show(ids) {
+    const inputs = ids.map((id) => document.getElementById(id));
+    clear(inputs[0].form);
+    for (const input of inputs) input.checked = true;
+    showResult(inputs[0].form);
+    inputs[0].focus();
+    inputs[0].form.scrollIntoView();
+}
+
+function markingView(ids) {
+    const item = element("li");
+    for (const id of ids) item.append(optionView(id));
+    const answer = ids.map((id) => document.getElementById(id).value).join("");
+    item.append(element("span", answer, "answer"));
+    const button = element("button", "Показать");
+    button.type = "button";
+    button.setAttribute("aria-label", "Показать: " + answer);
+    button.addEventListener("click", () => show(ids));
+    item.append(button);
+    return item;
+}
+
+const typed = document.getElementById("q");
+const found = document.getElementById("found");
+const typeList = document.getElementById("types");
+const markingsBox = document.getElementById("markings");
+let query = search("");
+
+function showMarkings(row) {
+    const lines = [...query.lines];
+    const shown = [];
+    if (row >= 0) {
+        const type = query.types[row];
+        shown.push(element("h3", type.name));
+        // a group letter after the number narrows the markings; one no page knows leaves out the bodies of a group
+        const letter = /^\p{L}/u.test(query.group) ? query.group[0] : "";
+        const markings = type.markings[!letter || index.groupLetters.includes(letter) ? letter : "*"];
+        const missing = [];
+        index.tabs.forEach((tab, page) => {
+            const onPage = markings.filter((ids) => ids[0].startsWith("o" + page + "-"));
+            if (!onPage.length) return missing.push("«" + tab + "»");
+            const box = element("section");
+            box.append(element("h4", tab));
+            const list = element("ul");
+            list.append(...onPage.map(markingView));
+            box.append(list);
+            shown.push(box);
+        });
+        if (missing.length)
+            shown.push(element("p", (missing.length === 1 ? "Нет маркировки на странице " : "Нет маркировки на страницах ")
+                + missing.join(", ") + ".", "note"));
+    } else if (query.neighbours) {
+        lines.push(...query.types.map((type) => type.name));
+    } else if (query.types.length) {
+        lines.push("Выберите тип в списке.");
+    }
+    found.replaceChildren(...lines.map((line) => element("p", line, "note")));
+    markingsBox.replaceChildren(...shown);
+    typeList.querySelectorAll("button").forEach((button, i) => button.setAttribute("aria-pressed", i === row));
+}
+
+function findTyped() {
+    query = search(typed.value);
+    typeList.replaceChildren(...query.types.map((type, row) => {
+        const item = element("li");
+        const button = element("button", type.name);
+        button.type = "button";
+        button.addEventListener("click", () => showMarkings(row));
+        item.append(button);
+        return item;
+    }));
+    showMarkings(query.found ? 0 : -1);
+}
+
+typed.addEventListener("input", findTyped);
+typed.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || !query.types.length) return;
+    showMarkings(0);
+    typeList.querySelector("button").focus();
+});
+for (const hidden of document.querySelectorAll(".js")) hidden.hidden = false;
+findTyped();
