@@ -60,8 +60,13 @@ class Browser:
         self.session = self.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
 
     def close(self):
+        # the browser ends its own helper processes when asked to close
+        self.session = None
+        try:
+            self.send("Browser.close")
+        except websocket.WebSocketException:
+            pass  # it may close the connection before it answers
         self.ws.close()
-        self.process.terminate()
         self.process.wait()
         self.log.close()
 
@@ -187,7 +192,8 @@ def main():
     window = json.loads(subprocess.run([helper] + SEARCHES, check=True, stdout=subprocess.PIPE).stdout)
     size = os.path.getsize(page)
     check(size <= 150 * 1024, "the page has %d bytes" % size)
-    with tempfile.TemporaryDirectory() as profile:
+    # a helper process may still be writing its last file into the profile as it ends
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         browser = Browser(profile)
         try:
             browser.send("Network.enable")
