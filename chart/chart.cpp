@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 using Kind = ChartItem::Kind;
@@ -317,8 +319,8 @@ Block key(const QList<int> &starts, int width)
             titles.append(text(group.title));
         if (std::any_of(
                 page->groups.begin(), page->groups.end(), [](const PositionGroup &g) { return position(g) > 2; }))
-            texts.append(
-                QStringLiteral("По порядку на «%1»: %2.").arg(text(page->tab), titles.join(QStringLiteral(", "))));
+            texts.append(QStringLiteral("Позиции на странице «%1»: %2.")
+                             .arg(text(page->tab), titles.join(QStringLiteral(", "))));
     }
     Block block;
     block.width = width;
@@ -426,24 +428,24 @@ public:
         return pages;
     }
 
+    // A block that would break across pages where it comes, but fits whole on one, waits while
+    // the blocks after it fill the room beside and under what is placed; the section's end
+    // places it, on a page of its own where it must.
     void place(const Block &block)
     {
-        if (m_x > m_area.left() && m_x + block.width > m_area.right() + 1)
-            newShelf();
-        int y = m_top;
-        const int headingHeight = height(block.heading);
-        for (int i = 0; i < block.lines.size(); ++i) {
-            const int needed = block.lines[i].height + (i == 0 ? headingHeight : 0);
-            if (y + needed > m_area.bottom() + 1 && !pageIsEmpty()) {
+        if (breaksHere(block) && height(block) <= m_area.height() - (TitleHeight + TitleGap))
+            m_waiting.append(block);
+        else
+            placeNow(block);
+    }
+
+    void endSection()
+    {
+        for (const Block &block : std::exchange(m_waiting, {})) {
+            if (breaksHere(block))
                 newPage(m_title + QStringLiteral(" (продолжение)"));
-                y = m_top;
-            }
-            if (i == 0 || y == m_top)
-                y = put(block.heading, y);
-            y = put({block.lines[i]}, y);
+            placeNow(block);
         }
-        m_shelfBottom = qMax(m_shelfBottom, y);
-        m_x += block.width + BlockGap;
     }
 
     QList<ChartPage> finish()
@@ -470,6 +472,39 @@ private:
         for (const Line &line : lines)
             sum += line.height;
         return sum;
+    }
+
+    static int height(const Block &block) { return height(block.heading) + height(block.lines); }
+
+    bool fitsAcross(const Block &block) const
+    {
+        return m_x == m_area.left() || m_x + block.width <= m_area.right() + 1;
+    }
+
+    bool breaksHere(const Block &block) const
+    {
+        const int top = fitsAcross(block) ? m_top : m_shelfBottom + BlockGap;
+        return top + height(block) > m_area.bottom() + 1;
+    }
+
+    void placeNow(const Block &block)
+    {
+        if (!fitsAcross(block))
+            newShelf();
+        int y = m_top;
+        const int headingHeight = height(block.heading);
+        for (int i = 0; i < block.lines.size(); ++i) {
+            const int needed = block.lines[i].height + (i == 0 ? headingHeight : 0);
+            if (y + needed > m_area.bottom() + 1 && !pageIsEmpty()) {
+                newPage(m_title + QStringLiteral(" (продолжение)"));
+                y = m_top;
+            }
+            if (i == 0 || y == m_top)
+                y = put(block.heading, y);
+            y = put({block.lines[i]}, y);
+        }
+        m_shelfBottom = qMax(m_shelfBottom, y);
+        m_x += block.width + BlockGap;
     }
 
     bool pageIsEmpty() const { return m_pages.last().items.size() == 1; } // only its title
@@ -506,6 +541,7 @@ private:
     QRect m_content;
     QRect m_area; // above the footer
     QList<ChartPage> m_pages;
+    QList<Block> m_waiting; // for the section's end
     QList<int> m_starts;
     QString m_title;
     int m_x = 0;
@@ -577,10 +613,12 @@ QList<ChartPage> layout(const QPageLayout &page)
                 else
                     flow.place(optionTable(group));
             }
+            flow.endSection();
         }
         const QHash<const Option *, int> chartPageOf = flow.pagesOfOptions();
         flow.startSection(QStringLiteral("Указатель по типам"));
         flow.place(typeIndex(chartPageOf, content.width()));
+        flow.endSection();
         const bool settled = flow.starts().mid(0, Catalogue::pages().size()) == starts;
         starts = flow.starts().mid(0, Catalogue::pages().size());
         pages = flow.finish();

@@ -226,7 +226,7 @@ void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart_data()
 
 // On any paper every item lies inside the margins and off every other, and the chart holds the
 // same rows and pictures as on A4: a page breaks only between them, and repeats only headings;
-// only the page numbers that the key and the index give differ.
+// only the page numbers that the key and the index give differ, and the order of tables.
 void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
 {
     QFETCH(QPageSize, paper);
@@ -246,7 +246,12 @@ void tst_Chart::shouldKeepEveryItemInsideTheMarginsAndApart()
             }
         }
     }
-    QCOMPARE(contents(pages), contents(m_pages));
+    // a table that waits for a page of its own comes after the ones that fill the room it left
+    QStringList shown = contents(pages);
+    QStringList onA4 = contents(m_pages);
+    shown.sort();
+    onA4.sort();
+    QCOMPARE(shown, onA4);
 }
 
 void tst_Chart::shouldWriteEveryPageOfTheLayout()
