@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A real print of the chart: a private CUPS scheduler with its own configuration, spool and
 # socket in WORK, a PDF queue of printer-driver-cups-pdf on it, and the chart printed there
-# through Qt's CUPS support. The document the scheduler was handed holds the chart's text, and
-# the PDF that comes out of the queue has the chart's pages and looks as the chart that
-# `morvane --chart` writes. (cups-pdf makes its PDF by way of PostScript, where the embedded
-# fonts lose the letters their glyphs stand for: its text cannot be read back.)
+# through Qt's CUPS support. The job carries the chart's name, the document the scheduler was
+# handed holds the chart's text, and the PDF that comes out of the queue has the chart's pages
+# and looks as the chart that `morvane --chart` writes. (cups-pdf makes its PDF by way of
+# PostScript, where the embedded fonts lose the letters their glyphs stand for: its text cannot
+# be read back.)
 #     cupsprint.sh PRINTCHART MORVANE WORK
 # cups-pdf reads its configuration from /etc/cups alone, so the scheduler runs in a mount
 # namespace of its own where that folder is one in WORK; that, and the backend, which runs only
@@ -93,7 +94,10 @@ for words in 'Кодовая маркировка (корпус КТ-26)' 'Ук�
     'Morvane 1.0'; do
     echo "$text" | grep -qF "$words" || fail "the chart handed to the scheduler lacks \"$words\""
 done
-echo "ok: the chart reaches the scheduler through Qt's CUPS support, with its text"
+named() { grep -qF 'Morvane — таблица' "$work/log/page_log" 2>/dev/null; }
+for _ in $(seq 100); do named && break; sleep 0.1; done
+named || fail "the print job is not named \"Morvane — таблица\""
+echo "ok: the chart reaches the scheduler through Qt's CUPS support, with its text and its job name"
 
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" --chart "$work/chart.pdf" || fail "morvane --chart failed"
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
