@@ -4,13 +4,13 @@
 
 #include "chart.h"
 #include "fonts.h"
+#include "outputfile.h"
 #include "programinfo.h"
 #include "terminal.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -24,26 +24,29 @@ int cannotWrite(const QString &path, const QString &reason)
 
 } // namespace
 
-int writeChartFile(const QString &path, int argc, char **argv)
+int writeChartFile(const QString &path, const char *command)
 {
-    // written beside the file under another name and renamed over it once complete; opened
-    // first, so that a file that cannot be written is the one thing said
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // opened first, so that a file that cannot be written is the one thing said
+    OutputFile file(path);
+    if (!file.open())
         return cannotWrite(path, file.errorString());
 
 #ifndef Q_OS_WIN // no display is needed; Windows always has its own, with its fonts
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // nothing of the command line but the program's name, so that no -platform or -display
+    // given for the window can make the chart look for a display
+    int argc = 1;
+    char *argv[] = {const_cast<char *>(command), nullptr};
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
         writer.setTitle(QString::fromUtf8(Chart::DocumentName));
         writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
         if (!Chart::print(writer)) {
-            file.cancelWriting();
+            file.cancel();
             return cannotWrite(path, QStringLiteral("the PDF writer failed"));
         }
     }

@@ -5,6 +5,6 @@
 class QString;
 
 // `morvane --chart FILE.pdf`: writes the printable chart as a PDF on A4, on Qt's offscreen
-// platform, so that it needs no display. The file is replaced whole or not at all. Returns the
-// exit status: 0, or 1 with one line on the standard error when the file cannot be written.
-int writeChartFile(const QString &path, int argc, char **argv);
+// platform, so that it needs no display, into the file as OutputFile writes one. Returns the exit
+// status: 0, or 1 with one line on the standard error when the file cannot be written.
+int writeChartFile(const QString &path, const char *command);

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -46,20 +47,6 @@ constexpr QtOption qtOptions[] = {
 constexpr int NoDisplayStatus = 1;
 constexpr int WriteErrorStatus = 1;
 constexpr int UsageStatus = 2;
-
-// An argument's control characters as \xHH, so that an escape sequence typed by mistake reaches
-// the terminal as text and does not act on it.
-QString escapedControls(const QString &text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            escaped += QString::asprintf("\\x%02X", c.unicode());
-        else
-            escaped += c;
-    }
-    return escaped;
-}
 
 // The error and, as GNU programs do, where to read more; the help itself would bury the error.
 int usageError(const QString &error)
@@ -149,7 +136,7 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                      QStringLiteral("Print the version and exit."));
     const QCommandLineOption chart(QStringLiteral("chart"),
                                    QStringLiteral("Write the whole catalogue as a printable chart, a PDF on A4, to "
-                                                  "<file> and exit. Needs no display."),
+                                                  "<file> (- for the standard output) and exit. Needs no display."),
                                    QStringLiteral("file"));
     const QCommandLineOption html(QStringLiteral("html"),
                                   QStringLiteral("Write the whole catalogue as one self-contained web page, for any "
@@ -158,8 +145,18 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     addOptions(parser, help, version);
     parser.addOptions({chart, html});
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) {
+        // a file name is the bytes given: one that the file-name code set cannot carry back
+        // would be written under another name
+        const QString argument = QFile::decodeName(argv[i]);
+        if (QFile::encodeName(argument) != argv[i]) {
+            printProblem("аргумент не в UTF-8, кодировке имён файлов",
+                         "an argument is not in UTF-8, the code set of file names",
+                         bytesInWords(argv[i]));
+            return UsageStatus;
+        }
+        arguments << argument;
+    }
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -177,8 +174,12 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return finishOutput();
     }
+    if (parser.values(chart).size() > 1)
+        return usageError(QStringLiteral("Option 'chart' is given more than once."));
+    if (parser.isSet(chart) && parser.value(chart).isEmpty())
+        return usageError(QStringLiteral("Option 'chart' needs a file name."));
     if (parser.isSet(chart))
-        return writeChartFile(parser.value(chart), argc, argv);
+        return writeChartFile(parser.value(chart), argv[0]);
     if (parser.isSet(html))
         return writeHtmlFile(parser.value(html));
     if (!canOpenDisplay(parser)) {

@@ -94,6 +94,31 @@ void print(std::FILE *stream, const QString &text)
     write(stream, converted.empty() ? text.toUtf8().toStdString() : converted, text);
 }
 
+QString escapedControls(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            escaped += QString::asprintf("\\x%02X", c.unicode());
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString bytesInWords(const QByteArray &bytes)
+{
+    QString words;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7F)
+            words += QLatin1Char(byte);
+        else
+            words += QString::asprintf("\\x%02X", code);
+    }
+    return words;
+}
+
 QString withCommand(const QString &text)
 {
     return QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ") + text + u'\n';
@@ -101,7 +126,7 @@ QString withCommand(const QString &text)
 
 void printProblem(const char *russian, const char *english, const QString &details)
 {
-    const QString ending = details.isEmpty() ? QString() : QStringLiteral(": ") + details;
+    const QString ending = details.isEmpty() ? QString() : QStringLiteral(": ") + escapedControls(details);
     const QString whole
         = withCommand(QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending);
     const std::string line = inLocaleCodeSet(whole);

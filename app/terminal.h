@@ -14,10 +14,18 @@ void takeClosedStandardDescriptors();
 // The text in the locale's code set.
 void print(std::FILE *stream, const QString &text);
 
+// The text's control characters as \xHH, so that an escape sequence in a name given reaches the
+// terminal as text and does not act on it.
+QString escapedControls(const QString &text);
+
+// Bytes that may not be text in any code set: ASCII as it is, its control characters and every
+// other byte as \xHH.
+QString bytesInWords(const QByteArray &bytes);
+
 // A line for the terminal: "morvane: " and the text, and the line's end.
 QString withCommand(const QString &text);
 
 // One line on stderr for whoever reads the terminal: "morvane: ", the words in the program's
 // language and in English, and the details, if any, after a colon. Where the locale's code set
-// cannot show Cyrillic, the English words alone.
+// cannot show Cyrillic, the English words alone. The details' control characters are escaped.
 void printProblem(const char *russian, const char *english, const QString &details = {});
