@@ -80,9 +80,10 @@ echo "ok: a file that cannot be written gives one line and status 1"
 fifo=$scratch/out/fifo
 mkfifo "$fifo"
 cat "$fifo" >"$scratch/read.pdf" &
+reader=$!
 chart 0 --chart "$fifo"
-wait
-[ -p "$fifo" ] || fail "the FIFO was replaced"
+[ -p "$fifo" ] || { kill "$reader"; fail "the FIFO was replaced, and its reader waits for ever"; }
+wait "$reader"
 is_pdf "$scratch/read.pdf"
 rm "$fifo"
 echo "ok: a FIFO's reader gets the chart, and the FIFO stays"
