@@ -26,13 +26,13 @@ cache_entry() {
         flock 9
     }
     if [ ! -d "$1" ]; then
-        for stale in "$1".tmp.*; do
-            [ -e "$stale" ] && cache_remove "$stale"
+        for cache_stale in "$1".tmp.*; do
+            [ -e "$cache_stale" ] && cache_remove "$cache_stale"
         done
-        scratch=$(mktemp -d "$1.tmp.XXXXXX")
-        "$2" "$scratch"
-        mv -T "$scratch/entry" "$1"
-        rm -rf "$scratch"
+        cache_tmp=$(mktemp -d "$1.tmp.XXXXXX")
+        "$2" "$cache_tmp"
+        mv -T "$cache_tmp/entry" "$1"
+        rm -rf "$cache_tmp"
     fi
     exec 9>&-
 }
