@@ -17,7 +17,7 @@ AccessibleTexts::~AccessibleTexts()
     QAccessible::removeActivationObserver(this);
 }
 
-void AccessibleTexts::give(QWidget *widget, const char *name, const char *description)
+void AccessibleTexts::give(QWidget *widget, const QString &name, const QString &description)
 {
     const Texts texts {widget, name, description};
     if (QAccessible::isActive())
@@ -37,8 +37,8 @@ void AccessibleTexts::accessibilityActiveChanged(bool active)
 
 void AccessibleTexts::apply(const Texts &texts)
 {
-    if (texts.name)
-        texts.widget->setAccessibleName(QString::fromUtf8(texts.name));
-    if (texts.description)
-        texts.widget->setAccessibleDescription(QString::fromUtf8(texts.description));
+    if (!texts.name.isEmpty())
+        texts.widget->setAccessibleName(texts.name);
+    if (!texts.description.isEmpty())
+        texts.widget->setAccessibleDescription(texts.description);
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -19,15 +20,14 @@ public:
     explicit AccessibleTexts(QWidget *page);
     ~AccessibleTexts() override;
 
-    // The widget's name and description, UTF-8 texts that live as long as the program, as the
-    // catalogue's tables do; a null one leaves that text as Qt makes it.
-    void give(QWidget *widget, const char *name, const char *description = nullptr);
+    // The widget's name and description; an empty one leaves that text as Qt makes it.
+    void give(QWidget *widget, const QString &name, const QString &description = {});
 
 private:
     struct Texts {
         QWidget *widget;
-        const char *name;
-        const char *description;
+        QString name;
+        QString description;
     };
 
     void accessibilityActiveChanged(bool active) override;

@@ -85,7 +85,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         palette.setBrush(QPalette::Base, palette.window());
         edit->setPalette(palette);
         edit->setGeometry(slot.geometry);
-        accessibleTexts.give(edit, slot.accessibleName);
+        accessibleTexts.give(edit, text(slot.accessibleName));
         widget = edit;
     } else {
         auto *label = new QLabel(parent);
@@ -93,7 +93,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         label->move(slot.geometry.topLeft());
         label->adjustSize();
         showAsTextField(label);
-        accessibleTexts.give(label, slot.accessibleName);
+        accessibleTexts.give(label, text(slot.accessibleName));
         widget = label;
     }
     widget->setObjectName(text(slot.name));
@@ -132,17 +132,22 @@ QString colourToolTip(const MarkingColour &colour)
 }
 
 // What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
-// by its caption; a caption-less one is named by its description, and a colour's short name is
-// explained by the full one (a screen reader reads a tooltip's markup as it stands, so the
-// swatch's HTML must not stand in for the description).
-void describe(QRadioButton *button, const Option &option, AccessibleTexts &accessibleTexts)
+// by its caption; a caption-less one is named by its description, and a colour by its full
+// name, which a screen reader would otherwise read after the short one (it reads a tooltip's
+// markup as it stands, so the swatch's HTML must not stand in for the name). An option of a
+// group laid in rows tells where it stands among them, "9 из 18", which Qt 6.4 cannot give a
+// screen reader as a position in a set.
+void describe(QRadioButton *button, const PositionGroup &group, int index, AccessibleTexts &accessibleTexts)
 {
+    const Option &option = group.options[index];
+    const QString position
+        = group.columns > 1 ? QStringLiteral("%1 из %2").arg(index + 1).arg(group.options.size()) : QString();
     if (option.colour) {
         button->setToolTip(colourToolTip(*option.colour));
-        accessibleTexts.give(button, nullptr, option.colour->name);
+        accessibleTexts.give(button, text(option.colour->name), position);
     }
     if (option.description) {
-        accessibleTexts.give(button, option.description);
+        accessibleTexts.give(button, text(option.description), position);
         button->setToolTip(text(option.description));
     }
 }
@@ -153,12 +158,17 @@ struct Frame {
     PictureWidget *strip = nullptr;
 };
 
-Frame addFrame(const PositionGroup &group, QWidget *page)
+// A frame's title as a screen reader says it, written out: "3 (Год выпуска)" for "3 (Год
+// вып.)". The title names what the group's slot shows, and the slot's name says that in full.
+Frame addFrame(const PositionGroup &group, const QString &slotName, QWidget *page, AccessibleTexts &accessibleTexts)
 {
     if (!group.frame)
         return {};
     auto *frame = new QGroupBox(text(group.title), page);
     frame->setObjectName(text(group.frame));
+    const QString spokenTitle = QStringLiteral("%1 (%2)").arg(position(group)).arg(slotName);
+    if (spokenTitle != frame->title())
+        accessibleTexts.give(frame, spokenTitle);
     frame->setGeometry(group.frameGeometry);
     return {frame, group.picture ? addPicture(*group.picture, frame) : nullptr};
 }
@@ -178,9 +188,10 @@ void answerStripClicks(PictureWidget *strip, const PositionGroup &group, QButton
 // laid on a page would take in the options of the frames on it too. Each option's id in the
 // group is its place in the group's table. Options laid on the page over their frame are in the
 // frame for screen readers, as they are to the eye.
-QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTexts &accessibleTexts)
+QButtonGroup *addOptions(const PositionGroup &group, const QString &slotName, QWidget *page,
+                         AccessibleTexts &accessibleTexts)
 {
-    const Frame frame = addFrame(group, page);
+    const Frame frame = addFrame(group, slotName, page, accessibleTexts);
     QWidget *parent = frame.box && !group.optionsOnPage ? frame.box : page;
     auto *exclusive = new QButtonGroup(parent);
     for (int i = 0; i < int(group.options.size()); ++i) {
@@ -194,7 +205,7 @@ QButtonGroup *addOptions(const PositionGroup &group, QWidget *page, AccessibleTe
         auto *button = new OptionButton(text(option.caption), parent);
         button->setObjectName(optionName(group, i));
         button->setGeometry(QRect(at, QSize(option.width, OptionHeight)));
-        describe(button, option, accessibleTexts);
+        describe(button, group, i, accessibleTexts);
         if (frame.box && group.optionsOnPage)
             placeInGroup(button, frame.box);
         exclusive->addButton(button, i);
@@ -303,7 +314,7 @@ QWidget *buildPage(const MarkingPage &page)
         rule->setDiagram(addPicture(picture, sheet));
 
     for (const PositionGroup &group : page.groups)
-        rule->addGroup(addOptions(group, sheet, *accessibleTexts));
+        rule->addGroup(addOptions(group, text(page.results[group.slot].accessibleName), sheet, *accessibleTexts));
 
     // The panel and its slots come after the groups, so that slots laid on the page lie on top.
     QWidget *panel = nullptr;

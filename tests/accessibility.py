@@ -128,7 +128,7 @@ def expect_slot(frame, name, text):
 
 def check_code_page(frame):
     groups = options_by_group(frame)
-    check(sorted(groups) == ["1 (Тип)", "2 (Группа)", "3 (Год вып.)", "4 (Мес. вып.)"],
+    check(sorted(groups) == ["1 (Тип)", "2 (Группа)", "3 (Год выпуска)", "4 (Месяц выпуска)"],
           f"the code page's groups are {sorted(groups)}")
     for group, buttons in groups.items():
         names = [b.name for b in buttons]
@@ -143,7 +143,7 @@ def check_code_page(frame):
 
     choose(option(groups, "1 (Тип)", "Треугольник вершиной вверх"))
     choose(option(groups, "2 (Группа)", "Б"))
-    choose(option(groups, "3 (Год вып.)", "X"))
+    choose(option(groups, "3 (Год выпуска)", "X"))
     expect_slot(frame, "Тип", "КТ 339")
     expect_slot(frame, "Группа", "Б")
     expect_slot(frame, "Год выпуска", "1989")
@@ -197,16 +197,17 @@ def check_four_dot_page(frame):
     check(len(tab) == 1, "no page tab 'Цветовая (4 точки)'")
     do_action(tab[0], ("press", "click", "switch"))
     # the type's options lie on the page, where their frame is drawn behind them; they are in it
-    groups = wait_for("the four-dot page", lambda: "3 (Мес. вып.)" in (g := options_by_group(frame)) and g)
+    groups = wait_for("the four-dot page", lambda: "3 (Месяц выпуска)" in (g := options_by_group(frame)) and g)
     check(len(groups["1 (Тип)"]) == 10, f"{len(groups['1 (Тип)'])} options in the frame '1 (Тип)'")
-    beige = option(groups, "1 (Тип)", "Бежев.")
-    check(beige.description == "бежевый", f"'Бежев.' is described as {beige.description!r}")
+    # a colour is named in full, and not said again as a description
+    beige = option(groups, "1 (Тип)", "бежевый")
+    check(not beige.description, f"'бежевый' is described as {beige.description!r}")
     choose(beige)
-    choose(option(groups, "2 (Группа)", "Розов."))
+    choose(option(groups, "2 (Группа)", "розовый"))
     expect_slot(frame, "Тип", "КТ 345")
     expect_slot(frame, "Группа", "А")
     check_text_requests(frame)
-    print("ok: four-dot page: the type's options in their frame; 'Бежев.' described as 'бежевый'; "
+    print("ok: four-dot page: the type's options in their frame; 'Бежев.' named 'бежевый' in full; "
           "the label slot 'Группа' reads А")
 
 

@@ -31,11 +31,11 @@ ORCA_NAMES_GROUP_AGAIN = orca_version() >= 44
 PAGES = [
     ("Кодовая",
      [("1 (Тип)", "Тип", "КТ 208", "КТ 209"), ("2 (Группа)", "Группа", "Б", "В"),
-      ("3 (Год вып.)", "Год выпуска", "1987", "1988"), ("4 (Мес. вып.)", "Месяц выпуска", "Февраль", "Март")],
+      ("3 (Год выпуска)", "Год выпуска", "1987", "1988"), ("4 (Месяц выпуска)", "Месяц выпуска", "Февраль", "Март")],
      [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (4 точки)",
      [("1 (Тип)", "Тип", "КТ 337", "КТ 345"), ("2 (Группа)", "Группа", "Б", "В"),
-      ("3 (Мес. вып.)", "Месяц выпуска", "Февраль", "Март"), ("4 (Год вып.)", "Год выпуска", "1978", "1979")],
+      ("3 (Месяц выпуска)", "Месяц выпуска", "Февраль", "Март"), ("4 (Год выпуска)", "Год выпуска", "1978", "1979")],
      [("Тип", "КТ 337"), ("Группа", "Б"), ("Год выпуска", "1978"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (2 точки)",
      [("1 (Тип)", "Тип", "КТ 209", "КТ 313"), ("2 (Группа)", "Группа", "Б", "В")],
@@ -101,7 +101,12 @@ def walk_page(reader, groups, slots, entered=None):
 def walk_pages(reader):
     entered = enter_first_group(reader)
     for i, (tab, groups, slots) in enumerate(PAGES):
+        start = reader.mark
         walk_page(reader, groups, slots, entered)
+        if tab == "Цветовая (4 точки)":
+            # a colour is said once, by its full name, not its caption's short one first
+            said = " ".join(reader.spoken(start))
+            check("красный" in said and "Красн." not in said, f"the colour was not said once in full: {said!r}")
         entered = None
         print(f"ok: {tab}: each group's title heard once, each change of choice its result, each slot whole")
         if i + 1 == len(PAGES):
@@ -128,6 +133,16 @@ def walk_page_keys(reader):
     reader.hear("Нестандартная 2")
     reader.key("Tab")
     reader.hear("радио-кнопка")
+    # the rows of pictures: Down to the second row, then Left and Right across its start
+    reader.key("Down")
+    reader.hear("Маркировка 11", "11 из 18", "Тип: КТ208Е1")
+    reader.key("Left")
+    reader.hear("Маркировка 10", "10 из 18", "Тип: КТ503")
+    reader.key("Left")
+    reader.hear("Маркировка 9", "9 из 18", "Тип: КТ209")
+    reader.key("Right")
+    reader.hear("Маркировка 10", "10 из 18", "Тип: КТ503")
+    print("ok: Right and Left go on across the rows of pictures, each telling its place among them")
     reader.key("ctrl+Tab")
     reader.hear(f"Кодовая: {CODE_PAGE_COPIED}")
     reader.key("ctrl+shift+c")

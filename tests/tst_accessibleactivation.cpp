@@ -17,14 +17,14 @@
 namespace {
 
 // The controls that lack the text a screen reader needs: a name for a caption-less option and
-// for an edit slot, a description in words for an option whose tooltip is a colour swatch's
-// markup, and a name for a label slot, which reads as a text field.
+// for an edit slot, a name in words for an option whose tooltip is a colour swatch's markup,
+// and a name for a label slot, which reads as a text field.
 QStringList silentControls(const QWidget &window)
 {
     QStringList silent;
     for (const QRadioButton *option : window.findChildren<QRadioButton *>()) {
         if ((option->text().isEmpty() && option->accessibleName().isEmpty())
-            || (option->toolTip().startsWith(u'<') && option->accessibleDescription().isEmpty()))
+            || (option->toolTip().startsWith(u'<') && option->accessibleName().isEmpty()))
             silent << option->objectName();
     }
     for (const QLineEdit *slot : window.findChildren<QLineEdit *>()) {

@@ -183,6 +183,9 @@ void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns_data()
                             << QList<int> {Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}
                             << QList<int> {18, 17, 16, 7, 6}
                             << QStringList {"КТ3128А1", "КТ316Б", "КТ3102Г", "КТ382", "КТ3117А"};
+    // Right and Left go on across the rows, as reading does
+    QTest::newRow("page 1, across rows") << "TabSheet4" << 9 << QList<int> {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}
+                                         << QList<int> {10, 9, 8} << QStringList {"КТ3126Б", "КТ368АМ", "КТ368БМ"};
 }
 
 void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns()
