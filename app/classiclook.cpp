@@ -295,6 +295,8 @@ QPalette classicPalette()
     return palette;
 }
 
+} // namespace
+
 // "MS Sans Serif" at 8 points is what the windows were laid out in. Liberation Sans at 11 pixels
 // has the same widths closely enough for every caption to fit; Wine's bitmap "MS Sans Serif"
 // renders too wide under Qt and clips captions, so it is not asked for. Full hinting puts every
@@ -308,8 +310,6 @@ QFont classicFont()
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
-
-} // namespace
 
 void applyClassicLook(QApplication &app)
 {

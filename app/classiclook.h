@@ -3,6 +3,7 @@
 #pragma once
 
 class QApplication;
+class QFont;
 
 // The classic Windows look the program was designed in: Qt's "Windows" style, the classic
 // colour scheme and an 11-pixel sans-serif. Applied once, before any widget exists.
@@ -12,3 +13,6 @@ class QApplication;
 // font faces and the built-in Liberation Sans in assets/fonts.h, the bitmap lettering of the
 // pictures in assets/glyphs.h, and the About picture's own faces in assets/aboutpicture.cpp.
 void applyClassicLook(QApplication &app);
+
+// The windows' font, which the pictures set the signs in that their own lettering lacks.
+QFont classicFont();

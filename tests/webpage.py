@@ -137,6 +137,45 @@ def tap_every_option(browser, clicks):
     print("ok: %d taps give the window's results" % len(clicks))
 
 
+# The page's diagram as it stands, its sample and the layers of what is chosen, drawn one page
+# pixel to one picture pixel, against the window's: the pixels that differ, with their colours.
+DIAGRAM_DIFFERENCE = """(async () => {
+    const pixels = async (src, width, height) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        const canvas = new OffscreenCanvas(width, height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0, width, height);
+        return context.getImageData(0, 0, width, height).data;
+    };
+    const [sample, choices] = document.querySelectorAll('#p%s .diagram svg');
+    const [, , width, height] = sample.getAttribute('viewBox').split(' ').map(Number);
+    const both = sample.cloneNode(true);
+    both.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
+    both.setAttribute('width', width);
+    both.setAttribute('height', height);
+    both.append(...[...choices.children].map(layer => layer.cloneNode(true)));
+    const page = await pixels('data:image/svg+xml;charset=utf-8,' + encodeURIComponent(both.outerHTML), width, height);
+    const window = await pixels(%s, width, height);
+    const differ = [];
+    for (let i = 0; i < page.length; i += 4) {
+        if (page[i] !== window[i] || page[i + 1] !== window[i + 1] || page[i + 2] !== window[i + 2])
+            differ.push(`${(i / 4) %% width},${Math.floor(i / 4 / width)} ${page.slice(i, i + 3)} for ${window.slice(i, i + 3)}`);
+    }
+    return differ;
+})()"""
+
+
+def diagrams(browser, drawn):
+    """What the taps chose, drawn on each diagram as the window draws it."""
+    for page, png in drawn.items():
+        differ = browser.run(DIAGRAM_DIFFERENCE % (page, json.dumps(png)))
+        check(differ == [], "page %s: %d pixels of the diagram differ from the window's (x,y page's for window's): %s"
+              % (page, len(differ), "; ".join(differ[:10])))
+    print("ok: %d diagrams draw the chosen marking as the window does" % len(drawn))
+
+
 def start_over(browser, clicks):
     """"Очистить страницу" clears its page and no other."""
     last = {}
@@ -171,7 +210,7 @@ def search(browser, window):
 
 
 def small_targets(browser):
-    return browser.run("""[...document.querySelectorAll('label.option, button, nav a, #q')]
+    return browser.run("""[...document.querySelectorAll('fieldset label, button, nav a, #q')]
         .filter(e => e.offsetParent && (e.offsetHeight < 44 || e.offsetWidth < 44))
         .map(e => e.textContent.trim() || e.id)""")
 
@@ -222,6 +261,7 @@ def main():
             check(small_targets(browser) == [], "targets under 44 px: %s" % small_targets(browser))
 
             tap_every_option(browser, window["clicks"])
+            diagrams(browser, window["diagrams"])
             start_over(browser, window["clicks"])
             for one in window["searches"]:
                 search(browser, one)

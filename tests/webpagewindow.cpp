@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's own windows answer, as JSON on stdout, for the web page's test to compare
 // the page with: every option of every page clicked in turn with the page's one-line result after
-// each click, and for each line typed into "Поиск по типу" (the arguments) the notes, the types
-// found, the answers of the markings shown, and the line of the page "Показать" on the first
-// marking brings to the front.
+// each click and the diagrams as they then show, and for each line typed into "Поиск по типу" (the arguments) the
+// notes, the types found, the answers of the markings shown, and the line of the page "Показать" on the first marking
+// brings to the front.
 #include "catalogue.h"
 #include "pagebuilder.h"
 #include "searchwindow.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,6 +42,23 @@ QJsonArray pageClicks(QWidget &mainWindow)
         }
     }
     return clicks;
+}
+
+// Each page's position diagram as the window shows it now, a PNG as a data: URL.
+QJsonObject diagrams(QWidget &mainWindow)
+{
+    QJsonObject shown;
+    const auto pages = Catalogue::pages();
+    for (int p = 0; p < int(pages.size()); ++p) {
+        for (const PlacedPicture &picture : pages[p]->pictures) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            mainWindow.findChild<QWidget *>(QLatin1StringView(picture.name))->grab().save(&buffer, "PNG");
+            shown.insert(QString::number(p),
+                         QStringLiteral("data:image/png;base64,") + QLatin1StringView(png.toBase64()));
+        }
+    }
+    return shown;
 }
 
 // The window's notes top down, as a person reads them.
@@ -100,10 +118,13 @@ int main(int argc, char *argv[])
     windows.form1.show();
     // the clicks first: "Показать" then starts a page over, as the test's taps do
     const QJsonArray clicks = pageClicks(windows.form1);
+    const QJsonObject drawn = diagrams(windows.form1);
     QJsonArray searches;
     for (const QString &typed : app.arguments().mid(1))
         searches.append(searchFor(windows.form1, windows.form1.searchWindow(), typed));
-    const QJsonObject answers {{QStringLiteral("clicks"), clicks}, {QStringLiteral("searches"), searches}};
+    const QJsonObject answers {{QStringLiteral("clicks"), clicks},
+                               {QStringLiteral("diagrams"), drawn},
+                               {QStringLiteral("searches"), searches}};
     std::fputs(QJsonDocument(answers).toJson().constData(), stdout);
     return 0;
 }

@@ -20,8 +20,14 @@ function resultOf(form) {
     return line;
 }
 
+// The line, and the diagram drawing what is chosen
 function showResult(form) {
     form.querySelector(".line").textContent = resultOf(form);
+    for (const layer of form.parentElement.querySelectorAll("[data-options]")) {
+        const chosen = layer.dataset.options.split(" ").findIndex((id) => document.getElementById(id).checked);
+        layer.setAttribute("display", chosen < 0 ? "none" : "inline");
+        if (chosen >= 0 && layer.dataset.fills) layer.setAttribute("fill", layer.dataset.fills.split(" ")[chosen]);
+    }
 }
 
 function clear(form) {
@@ -151,7 +157,7 @@ function showMarkings(row) {
         shown.push(element("h3", type.name));
         // a group letter after the number narrows the markings; one no page knows leaves out the bodies of a group
         const letter = /^\p{L}/u.test(query.group) ? query.group[0] : "";
-        const markings = type.markings[!letter || index.groupLetters.includes(letter) ? letter : "*"];
+        const markings = letter ? type.markings[letter] || type.markings["*"] : type.markings[""];
         const missing = [];
         index.tabs.forEach((tab, page) => {
             const onPage = markings.filter((ids) => ids[0].startsWith("o" + page + "-"));

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "markingcolours.h"
+#include "picture.h"
 #include "picturepainter.h"
 #include "typeindex.h"
 
@@ -15,6 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -47,41 +51,52 @@ QRgb commonest(const QImage &image)
     return found;
 }
 
-// The pixels of an image as SVG: the background, then one path of rectangles per colour, where
-// a run of pixels that repeats on the rows below it is one rectangle. The picture code draws
-// whole pixels only, so this is the picture itself, sharp at any size. An empty label leaves the
-// picture out of what screen readers read, as its caption says it.
-QString svg(const QImage &image, const QString &label)
+// The pixels of the image that `drawn` takes, as SVG path data, one for each colour: rectangles,
+// where a run of pixels that repeats on the rows below it is one. The picture code draws whole
+// pixels only, so this is the picture itself, sharp at any size.
+QMap<QRgb, QString> boxes(const QImage &image, const std::function<bool(int, int)> &drawn)
 {
     struct Box {
         int x, y, w, h;
         QRgb colour;
     };
-    const QRgb background = commonest(image);
     QMap<QRgb, QString> paths; // in colour order, so that every build writes the same bytes
-    const auto addBox = [&paths](const Box &box) {
-        paths[box.colour] += QStringLiteral("M%1 %2h%3v%4h-%3z").arg(box.x).arg(box.y).arg(box.w).arg(box.h);
+    // each rectangle's corner from the one before of its colour, where a closed rectangle leaves
+    // the pen: shorter than from the picture's corner
+    QHash<QRgb, QPoint> pen;
+    const auto addBox = [&paths, &pen](const Box &box) {
+        QString &path = paths[box.colour];
+        const QPoint from = pen.value(box.colour);
+        path += QStringLiteral("%1%2 %3h%4v%5h-%4z")
+                    .arg(QChar(path.isEmpty() ? u'M' : u'm'))
+                    .arg(box.x - from.x())
+                    .arg(box.y - from.y())
+                    .arg(box.w)
+                    .arg(box.h);
+        pen[box.colour] = {box.x, box.y};
     };
     QList<Box> growing;
     for (int y = 0; y < image.height(); ++y) {
         QList<Box> next;
         for (int x = 0; x < image.width();) {
+            if (!drawn(x, y)) {
+                ++x;
+                continue;
+            }
             const QRgb colour = image.pixel(x, y);
             int end = x + 1;
-            while (end < image.width() && image.pixel(end, y) == colour)
+            while (end < image.width() && drawn(end, y) && image.pixel(end, y) == colour)
                 ++end;
-            if (colour != background) {
-                Box box {x, y, end - x, 1, colour};
-                for (qsizetype i = 0; i < growing.size(); ++i) {
-                    const Box &above = growing[i];
-                    if (above.x == box.x && above.w == box.w && above.colour == colour) {
-                        box = {above.x, above.y, above.w, above.h + 1, colour};
-                        growing.removeAt(i);
-                        break;
-                    }
+            Box box {x, y, end - x, 1, colour};
+            for (qsizetype i = 0; i < growing.size(); ++i) {
+                const Box &above = growing[i];
+                if (above.x == box.x && above.w == box.w && above.colour == colour) {
+                    box = {above.x, above.y, above.w, above.h + 1, colour};
+                    growing.removeAt(i);
+                    break;
                 }
-                next.append(box);
             }
+            next.append(box);
             x = end;
         }
         for (const Box &ended : std::as_const(growing))
@@ -90,19 +105,103 @@ QString svg(const QImage &image, const QString &label)
     }
     for (const Box &ended : std::as_const(growing))
         addBox(ended);
+    return paths;
+}
 
-    const QString name = QColor(background).name();
-    QString out = QStringLiteral("<svg viewBox=\"0 0 %1 %2\" width=\"%3\" height=\"%4\"")
-                      .arg(image.width())
-                      .arg(image.height())
-                      .arg(image.width() * PixelScale)
-                      .arg(image.height() * PixelScale);
-    out += label.isEmpty() ? QStringLiteral(" aria-hidden=\"true\">")
-                           : QStringLiteral(" role=\"img\" aria-label=\"%1\">").arg(escaped(label));
-    out += QStringLiteral("<path fill=\"%1\" d=\"M0 0h%2v%3h-%2z\"/>").arg(name).arg(image.width()).arg(image.height());
+QString pathElements(const QMap<QRgb, QString> &paths)
+{
+    QString out;
     for (auto it = paths.cbegin(); it != paths.cend(); ++it)
         out += QStringLiteral("<path fill=\"%1\" d=\"%2\"/>").arg(QColor(it.key()).name(), it.value());
+    return out;
+}
+
+QString svgStart(const QSize &size)
+{
+    return QStringLiteral("<svg viewBox=\"0 0 %1 %2\" width=\"%3\" height=\"%4\"")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(size.width() * PixelScale)
+        .arg(size.height() * PixelScale);
+}
+
+// The image as SVG, its background first. An empty label leaves the picture out of what screen
+// readers read, as its caption says it.
+QString svg(const QImage &image, const QString &label)
+{
+    const QRgb background = commonest(image);
+    QString out = svgStart(image.size());
+    out += label.isEmpty() ? QStringLiteral(" aria-hidden=\"true\">")
+                           : QStringLiteral(" role=\"img\" aria-label=\"%1\">").arg(escaped(label));
+    out += QStringLiteral("<path fill=\"%1\" d=\"M0 0h%2v%3h-%2z\"/>")
+               .arg(QColor(background).name())
+               .arg(image.width())
+               .arg(image.height());
+    out += pathElements(boxes(image, [&image, background](int x, int y) { return image.pixel(x, y) != background; }));
     return out + QStringLiteral("</svg>");
+}
+
+// The option's id in the page, which the index's markings name too: "o<page>-<group>-<option>".
+QString optionId(int page, int group, int index)
+{
+    return QStringLiteral("o%1-%2-%3").arg(page).arg(group).arg(index);
+}
+
+// What the diagram shows of the choices, as layers over its sample, each of which the page's
+// script shows while one of its options is checked: first, for each group, its mark cleared, as
+// a chosen paint or sign clears it; then each option's own paint or sign, over every cleared mark,
+// as the picture code paints the signs last. Options whose own pixels differ only in colour, as
+// the paints of one dot do, share one layer, which the script fills with the checked one's colour.
+QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
+{
+    const Choice blank {.sign = QStringLiteral(" ")}; // a sign that prints nothing: the mark cleared
+    QList<Choice> allCleared(diagram.marks.size());
+    for (const PositionGroup &group : page.groups) {
+        if (position(group) > 0)
+            allCleared[position(group) - 1] = blank;
+    }
+    const QImage sample = renderPicture(diagram);
+    const QImage cleared = renderPicture(diagram, allCleared);
+    QString clearedMarks;
+    QString own;
+    QMap<QString, std::pair<QStringList, QStringList>> shared; // path data → options, their colours
+    for (int g = 0; g < int(page.groups.size()); ++g) {
+        const PositionGroup &group = page.groups[g];
+        const int mark = position(group) - 1;
+        if (mark < 0)
+            continue;
+        QStringList ids;
+        for (int i = 0; i < int(group.options.size()); ++i)
+            ids.append(optionId(pageIndex, g, i));
+        QList<Choice> onlyThis(diagram.marks.size());
+        onlyThis[mark] = blank;
+        const QImage markCleared = renderPicture(diagram, onlyThis);
+        clearedMarks += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>")
+                            .arg(ids.join(u' '), pathElements(boxes(markCleared, [&](int x, int y) {
+                                     return markCleared.pixel(x, y) != sample.pixel(x, y);
+                                 })));
+        for (int i = 0; i < int(group.options.size()); ++i) {
+            QList<Choice> choices = allCleared;
+            choices[mark] = choiceOf(group, group.options[i]);
+            const QImage chosen = renderPicture(diagram, choices);
+            const QMap<QRgb, QString> pixels
+                = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != cleared.pixel(x, y); });
+            if (pixels.size() == 1) {
+                shared[pixels.first()].first.append(ids[i]);
+                shared[pixels.first()].second.append(QColor(pixels.firstKey()).name());
+            } else if (!pixels.isEmpty()) {
+                own += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>")
+                           .arg(ids[i], pathElements(pixels));
+            }
+        }
+        for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+            own += QStringLiteral("<path data-options=\"%1\" data-fills=\"%2\" d=\"%3\" display=\"none\"/>")
+                       .arg(it->first.join(u' '), it->second.join(u' '), it.key());
+        }
+        shared.clear();
+    }
+    return svgStart(diagram.size) + QStringLiteral(" class=\"choices\" aria-hidden=\"true\">") + clearedMarks + own
+        + QStringLiteral("</svg>");
 }
 
 // What an option shows beside its round button: its marked body, its symbol from the strip, or
@@ -122,12 +221,6 @@ QString optionPicture(const PositionGroup &group, int index)
     return {};
 }
 
-// The option's id in the page, which the index's markings name too: "o<page>-<group>-<option>".
-QString optionId(int page, int group, int index)
-{
-    return QStringLiteral("o%1-%2-%3").arg(page).arg(group).arg(index);
-}
-
 QString groupHtml(const MarkingPage &page, int pageIndex, int groupIndex)
 {
     const PositionGroup &group = page.groups[groupIndex];
@@ -138,7 +231,7 @@ QString groupHtml(const MarkingPage &page, int pageIndex, int groupIndex)
                       .arg(escaped(*group.title ? group.title : page.heading));
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
-        out += QStringLiteral("<label class=\"option\"><input type=\"radio\" name=\"g%1-%2\" id=\"%3\" value=\"%4\">")
+        out += QStringLiteral("<label><input type=\"radio\" name=\"g%1-%2\" id=\"%3\" value=\"%4\">")
                    .arg(pageIndex)
                    .arg(groupIndex)
                    .arg(optionId(pageIndex, groupIndex, i), escaped(option.result));
@@ -157,9 +250,10 @@ QString pageHtml(const MarkingPage &page, int index)
                       .arg(index)
                       .arg(escaped(page.tab));
     out += QStringLiteral("<div class=\"sheet\">");
-    for (const PlacedPicture &picture : page.pictures)
-        out += QStringLiteral("<div class=\"diagram\">%1</div>")
-                   .arg(svg(renderPicture(*picture.picture), text(page.heading)));
+    for (const PlacedPicture &picture : page.pictures) {
+        out += QStringLiteral("<div class=\"diagram\">") + svg(renderPicture(*picture.picture), text(page.heading))
+            + choiceLayers(page, index, *picture.picture) + QStringLiteral("</div>");
+    }
     // the slots in reading order, and which of them is the type's suffix
     QStringList suffixes;
     for (const ResultSlot &slot : page.results)
@@ -216,9 +310,13 @@ QByteArray indexJson()
     }();
     QJsonArray types;
     for (const TypeEntry &type : TypeIndex::types()) {
-        QJsonObject markings {{QString(), markingsJson(type, {})}, {QStringLiteral("*"), markingsJson(type, unknown)}};
-        for (const QChar letter : std::as_const(groupLetters))
-            markings.insert(letter, markingsJson(type, letter));
+        // a letter that finds what a letter no page knows finds is left out: the script takes "*" for it
+        const QJsonArray anyLetter = markingsJson(type, unknown);
+        QJsonObject markings {{QString(), markingsJson(type, {})}, {QStringLiteral("*"), anyLetter}};
+        for (const QChar letter : std::as_const(groupLetters)) {
+            if (const QJsonArray found = markingsJson(type, letter); found != anyLetter)
+                markings.insert(letter, found);
+        }
         QJsonArray rests;
         for (const OptionRef &option : type.options) {
             if (const QString rest = designation(text(option.option().result)).rest; !rest.isEmpty())
