@@ -252,8 +252,6 @@ def main():
             check(requested == [url], "the page asked for %r" % requested)
             check(browser.run("document.forms.length") == 5 and not browser.run("document.getElementById('search').hidden"),
                   "the page did not come up whole offline")
-            if shots:
-                browser.screenshot(os.path.join(shots, "webpage-phone.png"))
             for width in (360, PHONE["width"]):
                 browser.send("Emulation.setDeviceMetricsOverride", **dict(PHONE, width=width))
                 scroll = browser.run("document.documentElement.scrollWidth")
@@ -262,6 +260,13 @@ def main():
 
             tap_every_option(browser, window["clicks"])
             diagrams(browser, window["diagrams"])
+            if shots:
+                browser.run("window.scrollTo(0, document.getElementById('p0').offsetTop)")
+                browser.screenshot(os.path.join(shots, "webpage-phone.png"))
+                browser.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": "dark"}])
+                browser.run("window.scrollTo(0, document.getElementById('p1').offsetTop)")
+                browser.screenshot(os.path.join(shots, "webpage-phone-dark.png"))
+                browser.send("Emulation.setEmulatedMedia", features=[])
             start_over(browser, window["clicks"])
             for one in window["searches"]:
                 search(browser, one)

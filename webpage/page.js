@@ -109,11 +109,13 @@ function element(tag, text, className) {
     return made;
 }
 
-// An option as its page shows it, its legend first, without its round button and its answer.
+// An option as its page shows it, the position first, without its round button and its answer.
 function optionView(id) {
     const label = document.getElementById(id).parentElement;
     const view = element("span", "", "option");
-    view.append(element("span", label.closest("fieldset").querySelector("legend").textContent, "where"));
+    const group = label.closest("fieldset");
+    // a marked body names no position, as in the window
+    if (!group.classList.contains("bodies")) view.append(element("span", group.querySelector("legend").textContent, "where"));
     for (const child of label.children) {
         if (child.tagName !== "INPUT" && !child.classList.contains("answer")) view.append(child.cloneNode(true));
     }
