@@ -86,9 +86,11 @@ public:
         }
     }
 
+    // A client may send any int; an end before zero, as AT-SPI's -1, is the text's end.
     QString text(int startOffset, int endOffset) const override
     {
-        return fieldText().mid(startOffset, endOffset - startOffset);
+        const auto [start, end] = inText(startOffset, endOffset);
+        return fieldText().sliced(start, end - start);
     }
 
     int characterCount() const override { return int(fieldText().size()); }
@@ -205,10 +207,19 @@ private:
 
     void select(int startOffset, int endOffset)
     {
+        const auto [start, end] = inText(startOffset, endOffset);
         if (edit())
-            edit()->setSelection(startOffset, endOffset - startOffset);
+            edit()->setSelection(start, end - start);
         else
-            label()->setSelection(startOffset, endOffset - startOffset);
+            label()->setSelection(start, end - start);
+    }
+
+    // The offsets within the text, the end not before the start.
+    std::pair<int, int> inText(int startOffset, int endOffset) const
+    {
+        const int length = characterCount();
+        const int start = qBound(0, startOffset, length);
+        return {start, endOffset < 0 ? length : qBound(start, endOffset, length)};
     }
 };
 
@@ -337,6 +348,10 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
     // the page control's stack of pages, which Orca would name "layered pane" each time the
     // focus enters a page: a plain container, which it passes over
     if (className == QLatin1String("QStackedWidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
+    // Qt 6.4's own interface for a scroll area ends the program when a client asks for the child
+    // just past its count; the plain one, of the same role and children, answers nothing there
+    if (className == QLatin1String("QScrollArea"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
