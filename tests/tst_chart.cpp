@@ -594,22 +594,31 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         const QPoint edge(swatch->box.left() * DevicePixelsPerUnit + 1, centre.y());
         QVERIFY(sameColour(rendered.pixel(edge), qRgb(0, 0, 0)));
     }
-    // every swatch, from its black edge to its black edge, at least 10 × 6 mm
+    // every swatch, from the outside of its black edge to the outside, at least 10 × 6 mm
+    QSizeF smallest(1000, 1000);
     for (const ChartItem &item : m_pages[page].items) {
         if (item.kind != ChartItem::Kind::Swatch)
             continue;
         const QPoint centre = item.box.center() * DevicePixelsPerUnit;
         const auto edge = [&](QPoint step) {
             QPoint at = centre;
-            while (rendered.rect().contains(at) && !sameColour(rendered.pixel(at), qRgb(0, 0, 0)))
+            const auto black = [&] {
+                return sameColour(rendered.pixel(at), qRgb(0, 0, 0));
+            };
+            while (rendered.rect().contains(at + step) && !black())
                 at += step;
-            return at;
+            while (rendered.rect().contains(at + step) && black())
+                at += step;
+            return at - step; // the edge's outer pixel
         };
         constexpr qreal MillimetresPerPixel = 25.4 / Resolution;
         const qreal width = (edge({1, 0}).x() - edge({-1, 0}).x() + 1) * MillimetresPerPixel;
         const qreal height = (edge({0, 1}).y() - edge({0, -1}).y() + 1) * MillimetresPerPixel;
         QVERIFY2(width >= 10 && height >= 6, qPrintable(QStringLiteral("%1 × %2 mm").arg(width).arg(height)));
+        smallest = smallest.boundedTo({width, height});
     }
+    if (smallest.width() < 1000)
+        qInfo("the smallest swatch: %.2f × %.2f mm", smallest.width(), smallest.height());
 }
 
 // A program copied without its print module says why nothing prints, rather than doing nothing.
