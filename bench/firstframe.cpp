@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,11 +49,20 @@ double cpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-void reportAndLeave()
+// With $BENCH_FIRST_FRAME set to a file name, what the display shows of the window at its first
+// frame is written there as a PNG image, so that two builds' first frames can be compared.
+void saveFirstFrame(const QWindow *window)
 {
-    const double ms = msSinceStart();
-    std::printf("first-frame-ms=%.2f cpu-ms=%.2f peak-rss-kib=%ld\n", ms, cpuMs(), peakResidentKiB());
+    const QString file = qEnvironmentVariable("BENCH_FIRST_FRAME");
+    if (!file.isEmpty() && !window->screen()->grabWindow(window->winId()).save(file, "PNG"))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+}
+
+void reportAndLeave(const QWindow *window)
+{
+    std::printf("first-frame-ms=%.2f cpu-ms=%.2f peak-rss-kib=%ld\n", msSinceStart(), cpuMs(), peakResidentKiB());
     std::fflush(stdout);
+    saveFirstFrame(window);
     std::_Exit(0);
 }
 
@@ -73,7 +85,7 @@ public:
         }
         if (m_painted && !m_leaving && window && window->isExposed()) {
             m_leaving = true;
-            QMetaObject::invokeMethod(this, &reportAndLeave, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [window] { reportAndLeave(window); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,5 +8,6 @@
 // standard output
 //     first-frame-ms=<milliseconds since $BENCH_T0> peak-rss-kib=<VmHWM>
 // and the process ends. $BENCH_T0 is the wall-clock time in seconds (as bash's $EPOCHREALTIME)
-// read just before the process was started.
+// read just before the process was started. With $BENCH_FIRST_FRAME set to a file name, the
+// window as the display shows it at that frame is saved there too, as a PNG image.
 void leaveAtFirstFrame();
