@@ -1,19 +1,26 @@
 #!/bin/bash
 # Usage: bench/startup.sh [BUILD_DIR] [PAIRS | callgrind]
-# Times the program's start-up against a one-line Qt window of the same size, look and font,
-# run in turn PAIRS times (default 31) on one private Xvfb inside one D-Bus session, and prints
-# each one's medians of: the time from just before exec to its first frame flushed, the
-# processor time its threads used until then, and its peak resident memory (VmHWM) at that
-# frame; and how the program compares.
+# Times the program's start-up against a one-line Qt window of the same size, look and font, in
+# PAIRS pairs of one start each (default and least 41) on one private Xvfb inside one D-Bus
+# session, the program first in every other pair, and prints each one's medians of: the time
+# from just before exec to its first frame flushed, the processor time its threads used until
+# then, and its peak resident memory (VmHWM) at that frame; and how the program compares, with
+# the 10th and 90th percentiles of the pairs' ratios.
 # With "callgrind", starts each once under callgrind instead and prints their instruction
 # counts, which unlike wall times hardly vary; the profiles stay in BUILD_DIR/bench for
 # callgrind_annotate.
 set -euo pipefail
 build=${1:-build}
-pairs=${2:-31}
+pairs=${2:-41}
 program=$build/bench/bench_startup
 baseline=$build/bench/bench_baseline
 export LC_ALL=C
+
+# the 10th and 90th percentiles of fewer pairs would each rest on fewer than four of them
+if [ "$pairs" != callgrind ] && [ "$pairs" -lt 41 ]; then
+    echo "take at least 41 pairs" >&2
+    exit 1
+fi
 
 if [ "${BENCH_INSIDE:-}" != 1 ]; then
     for binary in "$program" "$baseline"; do
@@ -49,6 +56,15 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# The 10th percentile, the median and the 90th percentile, the first and last by nearest rank.
+spread() {
+    sort -n | awk '{ v[NR] = $1 } END {
+        low = int(NR * 0.1); if (low < NR * 0.1) low++
+        high = int(NR * 0.9); if (high < NR * 0.9) high++
+        print v[low], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[high]
+    }'
+}
+
 field() {
     sed -n "s/.*$1=\([0-9.]*\).*/\1/p"
 }
@@ -72,9 +88,16 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 start "$program" >/dev/null  # warm the page cache
 start "$baseline" >/dev/null
-for _ in $(seq "$pairs"); do
-    start "$program" >>"$results/program"
-    start "$baseline" >>"$results/baseline"
+# Whichever starts second in a pair finds the caches as the first left them; taking turns at
+# going first keeps that from favouring either.
+for pair in $(seq "$pairs"); do
+    if [ $((pair % 2)) = 1 ]; then
+        start "$program" >>"$results/program"
+        start "$baseline" >>"$results/baseline"
+    else
+        start "$baseline" >>"$results/baseline"
+        start "$program" >>"$results/program"
+    fi
 done
 
 for who in program baseline; do
@@ -86,16 +109,17 @@ done
 figures() {
     cat "$results/$1.first-frame-ms" "$results/$1.cpu-ms" "$results/$1.peak-rss-kib" | tr '\n' ' '
 }
-# Each program start is followed by a baseline start; their ratio cancels what drifts slowly
+# The two starts of a pair run one right after the other; their ratio cancels what drifts slowly
 # on a shared machine, so the median of the pairs' ratios is the steadier figure.
-pairedRatio() {
-    paste -d' ' <(field $1 <"$results/program") <(field $1 <"$results/baseline") | awk '{ print $1 / $2 }' | median
+pairedRatios() {
+    paste -d' ' <(field $1 <"$results/program") <(field $1 <"$results/baseline") | awk '{ print $1 / $2 }' | spread
 }
-echo "$(figures program) $(figures baseline) $(pairedRatio first-frame-ms) $(pairedRatio cpu-ms)" | awk -v pairs="$pairs" '{
+echo "$(figures program) $(figures baseline) $(pairedRatios first-frame-ms) $(pairedRatios cpu-ms)" | awk -v pairs="$pairs" '{
     printf "Start to first frame, medians of %d starts each\n", pairs
     printf "                first frame   processor   peak resident\n"
     printf "  Morvane     %10.1f ms %9.1f ms %11.1f MiB\n", $1, $2, $3 / 1024
     printf "  baseline    %10.1f ms %9.1f ms %11.1f MiB\n", $4, $5, $6 / 1024
     printf "  ratio       %10.2f x  %9.2f x  %+11.1f MiB\n", $1 / $4, $2 / $5, ($3 - $6) / 1024
-    printf "  pair ratio  %10.2f x  %9.2f x\n", $7, $8
+    printf "  pair ratio  %10.2f x  %9.2f x\n", $8, $11
+    printf "    10th-90th %5.2f-%.2f x %5.2f-%.2f x\n", $7, $9, $10, $12
 }'
