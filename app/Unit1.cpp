@@ -26,6 +26,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 constexpr QSize ClientSize {520, 430};
 
@@ -72,6 +74,26 @@ QAccessibleInterface *exitButtonInterface(const QString &className, QObject *obj
         return new ExitButtonAccessible(static_cast<QPushButton *>(object));
     return nullptr;
 }
+
+// The sheet of a page the first frame does not show, empty until the window builds its pages,
+// which it does by the time the sheet is first shown.
+class LaterSheet : public QWidget
+{
+public:
+    explicit LaterSheet(TForm1 &window)
+        : m_window(window)
+    { }
+
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            m_window.buildEveryPage();
+        QWidget::setVisible(visible);
+    }
+
+private:
+    TForm1 &m_window;
+};
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -87,25 +109,37 @@ TForm1::TForm1(QWidget *parent)
     client->setFixedSize(ClientSize);
     setCentralWidget(client);
 
+    // The widgets of the pages built later join the Tab order at its end, which runs round: the
+    // exit button, made first, comes next after them as after the first page's.
+    auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
+    exit->setObjectName(QStringLiteral("Button2"));
+    exit->setGeometry(224, 400, 75, 25);
+    connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
+
     auto *frame = new QGroupBox(QStringLiteral("Маркировка"), client);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(16, 0, 489, 385);
+    exit->raise(); // after the frame for screen readers, as for the eye
 
     m_pages = new QTabWidget(frame);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(8, 24, 473, 353);
     m_pages->setUsesScrollButtons(false);
-    for (const MarkingPage *page : Catalogue::pages()) {
-        QWidget *sheet = buildPage(*page);
+    const auto pages = Catalogue::pages();
+    QWidget *front = buildPage(*pages.front());
+    addPageControls(*pages.front(), front);
+    m_pages->addTab(front, QString::fromUtf8(pages.front()->tab));
+    for (const MarkingPage *page : pages.subspan(1)) {
+        auto *sheet = new LaterSheet(*this);
+        sheet->setObjectName(QString::fromUtf8(page->name));
         m_pages->addTab(sheet, QString::fromUtf8(page->tab));
-        if (const ResultSlot *slot = TypeIndex::typeSlot(*page))
-            offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
+        m_laterSheets.append(sheet);
     }
-
-    auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
-    exit->setObjectName(QStringLiteral("Button2"));
-    exit->setGeometry(224, 400, 75, 25);
-    connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // the focus comes to the tabs as the window first becomes active, not to the exit button
+    m_pages->setFocus();
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        buildEveryPage();
 
     createPageKeys(m_pages);
     createExitKeys(exit);
@@ -114,7 +148,48 @@ TForm1::TForm1(QWidget *parent)
     fitOnScreen();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void TForm1::buildEveryPage()
+{
+    const auto pages = Catalogue::pages();
+    for (QWidget *sheet : std::exchange(m_laterSheets, {})) {
+        const MarkingPage &page = *pages[m_pages->indexOf(sheet)];
+        buildPage(page, sheet);
+        addPageControls(page, sheet);
+    }
+}
+
+// Qt flushes a frame right after painting the window, and deletes what was left to delete
+// later once the event is over: the pages built as that happens cost the first frame nothing and
+// are there before the next event, and before a test's wait for the window ends, which delivers
+// such deletions too.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_laterSheets.isEmpty()) {
+        // the application's, so that a window gone first hears nothing of it
+        auto *firstFrameOut = new QObject(QCoreApplication::instance());
+        connect(firstFrameOut, &QObject::destroyed, this, &TForm1::buildEveryPage);
+        firstFrameOut->deleteLater();
+    }
+    return QMainWindow::event(event);
+}
+
+// An assistive technology that starts to listen may walk every page at once.
+void TForm1::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        buildEveryPage();
+}
+
+void TForm1::addPageControls(const MarkingPage &page, QWidget *sheet)
+{
+    if (const ResultSlot *slot = TypeIndex::typeSlot(page))
+        offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
+}
 
 // Centred where the screen has room. Where its available area is smaller than the window, the
 // client scrolls inside a window that fits the area, from its top-left corner, so that every

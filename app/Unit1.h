@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QMainWindow>
 
 #include <memory>
@@ -14,8 +15,9 @@ struct MarkingPage;
 
 // The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
-// for it, its client scrolls.
-class TForm1 : public QMainWindow
+// for it, its client scrolls. The first page is built with the window, the others once its
+// first frame is out, or at once when anything reaches one of them first.
+class TForm1 : public QMainWindow, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -41,8 +43,16 @@ public:
     QRect resultArea() const;
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();
+    // Builds the pages not built yet: the one way every page comes to be built.
+    void buildEveryPage();
+
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
+    void addPageControls(const MarkingPage &page, QWidget *sheet);
+    void accessibilityActiveChanged(bool active) override;
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();
@@ -53,4 +63,5 @@ private:
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
+    QList<QWidget *> m_laterSheets; // the pages' sheets still empty, in page order
 };

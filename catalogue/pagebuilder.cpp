@@ -304,8 +304,14 @@ private:
 
 QWidget *buildPage(const MarkingPage &page)
 {
-    installAccessibleInterfaces();
     auto *sheet = new QWidget;
+    buildPage(page, sheet);
+    return sheet;
+}
+
+void buildPage(const MarkingPage &page, QWidget *sheet)
+{
+    installAccessibleInterfaces();
     sheet->setObjectName(text(page.name));
     auto *accessibleTexts = new AccessibleTexts(sheet);
     auto *rule = new SelectionRule(page, sheet);
@@ -339,7 +345,6 @@ QWidget *buildPage(const MarkingPage &page)
     rule->setCopyAction(copyResult);
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
-    return sheet;
 }
 
 void clearPage(QWidget *sheet)

@@ -110,12 +110,9 @@ public:
         : m_setup(setup)
         , m_windows(setup.makeWindows())
         , m_main(m_windows->mainWindow())
+        , m_unplayable(show(m_main))
         , m_checker(m_main, setup.pages)
-    {
-        m_main->show();
-        if (!QTest::qWaitForWindowActive(m_main))
-            m_unplayable.append(QStringLiteral("%1 never became active").arg(m_main->objectName()));
-    }
+    { }
 
     // What the checker finds, and any event the windows would not take.
     QStringList check() { return m_unplayable + m_checker.check(); }
@@ -216,11 +213,20 @@ private:
                });
     }
 
+    // Shows the main window as the program does, and with it every page; what went wrong, if anything.
+    static QStringList show(QWidget *main)
+    {
+        main->show();
+        if (!QTest::qWaitForWindowActive(main))
+            return {QStringLiteral("%1 never became active").arg(main->objectName())};
+        return {};
+    }
+
     const Setup &m_setup;
     std::unique_ptr<Windows> m_windows;
     QWidget *m_main;
-    SelectionChecker m_checker;
     QStringList m_unplayable;
+    SelectionChecker m_checker;
 };
 
 // What a walk does, in shares of a hundred: about half the events land on an option or close

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pages after the first are built once the window's first frame is out, or at once when
+// something reaches one before: each is complete when first reached, and keeps its place in
+// the Tab order.
+#include "catalogue.h"
+#include "selectionchecker.h"
+#include "testsupport.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// What the selection checker finds missing on the page, or any fault; empty when it is complete.
+QStringList faultsOf(const QWidget *root, const MarkingPage &page)
+{
+    const MarkingPage *pages[] {&page};
+    return SelectionChecker(root, pages).check();
+}
+
+} // namespace
+
+class tst_LaterPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldHaveEveryPageWhenTheWindowHasShown();
+    void shouldBuildAPageTurnedToBeforeTheFirstFrame_data();
+    void shouldBuildAPageTurnedToBeforeTheFirstFrame();
+    void shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame();
+    void shouldTabFromTheTabsThroughThePageToTheExitButton_data();
+    void shouldTabFromTheTabsThroughThePageToTheExitButton();
+    // last: a screen reader, once listening, stays so for the rest of the process
+    void shouldBuildEveryPageWhenAScreenReaderStartsListening();
+};
+
+void tst_LaterPages::shouldHaveEveryPageWhenTheWindowHasShown()
+{
+    ProgramWindows windows;
+    QVERIFY(!faultsOf(&windows.form1, *Catalogue::pages()[1]).isEmpty()); // not built with the window
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
+    const QStringList faults = SelectionChecker(&windows.form1, Catalogue::pages()).check();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 1; i < int(Catalogue::pages().size()); ++i)
+        QTest::newRow(Catalogue::pages()[i]->name) << i;
+}
+
+// A tab, Ctrl+Tab and the keys of the tabs all turn the page control to the page.
+void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame()
+{
+    QFETCH(int, index);
+    ProgramWindows windows;
+    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    pages->setCurrentIndex(index);
+    const QStringList faults = faultsOf(&windows.form1, *Catalogue::pages()[index]);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_LaterPages::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
+{
+    ProgramWindows windows;
+    const MarkingPage &fourDots = *Catalogue::pages()[1];
+    windows.form1.showOptions(fourDots, {QStringLiteral("RadioButton23")});
+    CHILD(option, QAbstractButton, &windows.form1, "RadioButton23");
+    QVERIFY(option->isChecked());
+    const QStringList faults = faultsOf(&windows.form1, fourDots);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(Catalogue::pages().size()); ++i)
+        QTest::newRow(Catalogue::pages()[i]->name) << i;
+}
+
+// Tab runs from the tabs through the page in front, then to the exit button and back to the
+// tabs, whether the page was built with the window or after its first frame.
+void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton()
+{
+    QFETCH(int, index);
+    ProgramWindows windows;
+    windows.form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
+    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    CHILD(exit, QPushButton, &windows.form1, "Button2");
+    pages->setCurrentIndex(index);
+    QWidget *page = pages->currentWidget();
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+
+    QStringList stops;
+    for (int step = 0; step < 100 && QApplication::focusWidget() != exit; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        stops.append(focus->objectName());
+        QVERIFY2(focus == exit || page->isAncestorOf(focus), qPrintable(stops.join(u' ')));
+    }
+    QVERIFY2(stops.size() > 1, qPrintable(stops.join(u' '))); // the page had Tab stops of its own
+    QCOMPARE(QApplication::focusWidget(), exit);
+    QTest::keyClick(exit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+}
+
+void tst_LaterPages::shouldBuildEveryPageWhenAScreenReaderStartsListening()
+{
+    ProgramWindows windows;
+    QAccessible::setActive(true);
+    const QStringList faults = SelectionChecker(&windows.form1, Catalogue::pages()).check();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+MORVANE_TEST_MAIN(tst_LaterPages)
+#include "tst_laterpages.moc"
