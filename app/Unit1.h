@@ -43,9 +43,9 @@ public:
     QRect resultArea() const;
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();
-    // Builds the pages not built yet: the one way every page comes to be built.
+    // Builds the pages after the first that are not built yet; whatever reaches one first, or
+    // the first frame once it is out, calls it.
     void buildEveryPage();
-
 
 protected:
     bool event(QEvent *event) override;

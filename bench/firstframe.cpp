@@ -85,7 +85,8 @@ public:
         }
         if (m_painted && !m_leaving && window && window->isExposed()) {
             m_leaving = true;
-            QMetaObject::invokeMethod(this, [window] { reportAndLeave(window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [window] { reportAndLeave(window); }, Qt::QueuedConnection);
         }
         return false;
     }

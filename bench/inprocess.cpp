@@ -82,12 +82,14 @@ private slots:
     void writeChart();
 };
 
-// Everything start-up builds: the main window with all its pages, and the hidden windows.
+// Everything start-up builds: the main window with all its pages, the four after the first
+// once its first frame is out, and the hidden windows.
 void tst_InProcess::createWindows()
 {
     QBENCHMARK
     {
         ProgramWindows windows;
+        windows.form1.buildEveryPage();
     }
 }
 

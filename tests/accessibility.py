@@ -211,6 +211,20 @@ def check_four_dot_page(frame):
           "the label slot 'Группа' reads А")
 
 
+def check_every_page_there(frame):
+    """The tree holds every page as soon as the window is on the bus, before any has been in
+    front: as many options as once each page has been shown."""
+    at_first = len(descendants(frame, pyatspi.ROLE_RADIO_BUTTON))
+    tabs = descendants(frame, pyatspi.ROLE_PAGE_TAB)
+    check(len(tabs) == 5, f"{len(tabs)} page tabs")
+    for tab in tabs[1:] + tabs[:1]:
+        do_action(tab, ("press", "click", "switch"))
+        wait_for(f"the page {tab.name!r}", lambda: options_by_group(frame))
+    after = len(descendants(frame, pyatspi.ROLE_RADIO_BUTTON))
+    check(at_first == after, f"{at_first} options before the pages were shown, {after} after")
+    print(f"ok: all {len(tabs)} pages, {at_first} options, on the bus before any was shown")
+
+
 def accessibility_bus_running():
     """Whether the screen reader's side of AT-SPI, its bus, has started in this D-Bus session."""
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -281,11 +295,14 @@ def main():
             with running(program, env) as app:
                 wait_for_window(app.pid, title)
                 check(not accessibility_bus_running(), "the program started the accessibility bus")
-                check_code_page(find_window(app.pid, title))
+                frame = find_window(app.pid, title)
+                check_every_page_there(frame)
+                check_code_page(frame)
                 print("ok: a screen reader that starts after the program finds every name")
             # ...and runs already when the program starts again.
             with running(program, env) as app:
                 frame = find_window(app.pid, title)
+                check_every_page_there(frame)
                 check_code_page(frame)
                 check_exit_button(frame)
                 check_four_dot_page(frame)
