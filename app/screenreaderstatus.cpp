@@ -16,11 +16,13 @@ ScreenReaderStatus::ScreenReaderStatus(QObject *application)
 }
 
 // Qt's connection takes its first events (its children added) as it is built; by the first
-// paint it is built or there is none. The flag is watched once that frame is out.
+// paint it is built or there is none. The flag is watched once that frame is out. Every event
+// passes here until then, so the kind is looked at first and the class name only of a child added.
 bool ScreenReaderStatus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0) {
-        m_qtConnection = watched;
+    if (event->type() == QEvent::ChildAdded) {
+        if (!m_qtConnection && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0)
+            m_qtConnection = watched;
     } else if (event->type() == QEvent::Paint) {
         parent()->removeEventFilter(this);
         if (m_qtConnection)

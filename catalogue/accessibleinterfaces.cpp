@@ -333,9 +333,13 @@ public:
     }
 };
 
+// Qt asks once for each class of the object, the most derived first, until an interface comes.
+// A holder is a page or a frame, asked for as "QWidget" or "QGroupBox": only there is its
+// property, which Qt finds by searching the names of all the class's own, looked up.
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
-    if (object->property(HolderKey).toBool()) {
+    if ((className == QLatin1String("QWidget") || className == QLatin1String("QGroupBox"))
+        && object->property(HolderKey).toBool()) {
         auto *holder = static_cast<QWidget *>(object);
         return new HolderAccessible(holder,
                                     qobject_cast<QGroupBox *>(holder) ? QAccessible::Grouping : QAccessible::Client);
