@@ -181,7 +181,7 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argv[0]);
     if (parser.isSet(html))
-        return writeHtmlFile(parser.value(html), argc, argv);
+        return writeHtmlFile(parser.value(html), argv[0]);
     if (!canOpenDisplay(parser)) {
         printProblem("для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
                      "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set");

@@ -4,7 +4,7 @@
 
 class QString;
 
-// `morvane --html FILE.html`: writes the catalogue as one self-contained web page. It needs no
-// display. The file is replaced whole or not at all. Returns the exit status: 0, or 1 with one
-// line on the standard error when the file cannot be written.
-int writeHtmlFile(const QString &path, int argc, char **argv);
+// `morvane --html FILE.html`: writes the catalogue as one self-contained web page, into the file
+// as OutputFile writes it ("-" the standard output). It needs no display. Returns the exit
+// status: 0, or 1 with one line on the standard error when the file cannot be written.
+int writeHtmlFile(const QString &path, const char *command);
