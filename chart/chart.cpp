@@ -252,8 +252,8 @@ const Option &exampleOption(const PositionGroup &group)
 Block diagram(const MarkingPage &page, const PlacedPicture &placed)
 {
     const Picture &picture = *placed.picture;
-    QList<Choice> choices(picture.marks.size());
-    QStringList results(page.results.size());
+    QList<Choice> choices(qsizetype(picture.marks.size()));
+    QStringList results(qsizetype(page.results.size()));
     for (const PositionGroup &group : page.groups) {
         if (position(group) > 0) {
             const Option &example = exampleOption(group);
@@ -619,8 +619,9 @@ QList<ChartPage> layout(const QPageLayout &page)
         flow.startSection(QStringLiteral("Указатель по типам"));
         flow.place(typeIndex(chartPageOf, content.width()));
         flow.endSection();
-        const bool settled = flow.starts().mid(0, Catalogue::pages().size()) == starts;
-        starts = flow.starts().mid(0, Catalogue::pages().size());
+        const QList<int> markingStarts = flow.starts().mid(0, qsizetype(Catalogue::pages().size()));
+        const bool settled = markingStarts == starts;
+        starts = markingStarts;
         pages = flow.finish();
         if (settled)
             break;
