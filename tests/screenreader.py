@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Failure, check, start_xvfb, wait_for  # noqa: E402
 
 TIMEOUT = 15  # seconds to wait for anything to be said
+OTHER_ORCA_WAIT = 150  # seconds another Orca may take to end
 QUIET = 0.4  # seconds without a new line in Orca's debug file: it has said all it will
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
 STAMPED = re.compile(r"(\d\d:\d\d:\d\d\.\d+) - ")
@@ -171,11 +172,21 @@ def copy_as_written(terminal, log):
             copy.write(chunk)
 
 
+def no_other_orca():
+    """Waits until no other Orca of this user runs, as another session's test may have one:
+    Orca ends at once where one does."""
+    deadline = time.monotonic() + OTHER_ORCA_WAIT
+    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
+        check(time.monotonic() < deadline, "another Orca of this user kept running")
+        time.sleep(0.5)
+
+
 @contextlib.contextmanager
 def orca(env, home):
     """Orca started and ready: it has said that the screen reader is on. Python writes a debug
     file in blocks of 8 KiB, long after the events in it, but a terminal line by line: so Orca
     writes to a terminal of its own, copied into the log as it comes."""
+    no_other_orca()
     log = os.path.join(home, "orca.log")
     open(log, "wb").close()
     terminal, debug_file = os.openpty()
