@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <utility>
 
@@ -191,6 +193,20 @@ void TForm1::addPageControls(const MarkingPage &page, QWidget *sheet)
         offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
 }
 
+// Qt names the page control's hidden scroll buttons for screen readers as it makes them, which
+// is before Qt's Russian texts are installed; they are named again once they are.
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (auto *scroll : m_pages->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            const char *name
+                = scroll->objectName() == QLatin1String("ScrollLeftButton") ? "Scroll Left" : "Scroll Right";
+            scroll->setAccessibleName(QTabBar::tr(name));
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
 // Centred where the screen has room. Where its available area is smaller than the window, the
 // client scrolls inside a window that fits the area, from its top-left corner, so that every
 // page, option and the exit button can be reached.
@@ -242,6 +258,15 @@ void TForm1::createExitKeys(QPushButton *exit)
     connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);
 }
 
+namespace {
+// Qt tells a screen reader a menu item's name and not its shortcut. The shortcut written after a
+// tab in the item's text is shown as Qt shows a shortcut, and is read with the name.
+void showShortcutInText(QAction *command)
+{
+    command->setText(command->text() + u'\t' + command->shortcut().toString(QKeySequence::NativeText));
+}
+} // namespace
+
 void TForm1::createMenu()
 {
     QMenuBar *bar = menuBar();
@@ -257,6 +282,10 @@ void TForm1::createMenu()
     clear->setObjectName(QStringLiteral("ClearPage"));
     clear->setShortcut(Qt::Key_Escape);
     connect(clear, &QAction::triggered, this, &TForm1::ClearPageClick);
+    QAction *readResult = program->addAction(QStringLiteral("Прочитать результат"));
+    readResult->setObjectName(QStringLiteral("ReadResult"));
+    readResult->setShortcut(Qt::CTRL | Qt::Key_R);
+    connect(readResult, &QAction::triggered, this, &TForm1::sayPage);
     QAction *printChart = program->addAction(QStringLiteral("Печать таблицы…"));
     printChart->setObjectName(QStringLiteral("PrintChart"));
     printChart->setShortcut(Qt::CTRL | Qt::Key_P);
@@ -273,6 +302,15 @@ void TForm1::createMenu()
     QAction *author = bar->addAction(QStringLiteral("Автор"));
     author->setObjectName(QStringLiteral("N3"));
     connect(author, &QAction::triggered, this, &TForm1::N3Click);
+
+    for (QAction *command : program->actions()) {
+        if (!command->shortcut().isEmpty())
+            showShortcutInText(command);
+    }
+
+    // F10 opens the menu, as on GNOME, KDE and Windows
+    auto *openMenu = new QShortcut(Qt::Key_F10, this);
+    connect(openMenu, &QShortcut::activated, bar, [bar] { bar->setActiveAction(bar->actions().first()); });
 }
 
 // Exit leaves the event loop at once; the windows go with the process and no close event is sent.

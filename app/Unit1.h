@@ -50,6 +50,9 @@ public:
 protected:
     bool event(QEvent *event) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void addPageControls(const MarkingPage &page, QWidget *sheet);
     void accessibilityActiveChanged(bool active) override;

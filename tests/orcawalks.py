@@ -149,12 +149,23 @@ def walk_page_keys(reader):
     reader.hear(f"Скопировано: {CODE_PAGE_COPIED}")
     reader.key("Escape")
     reader.hear("Страница очищена")
+    reader.key("ctrl+r")
+    reader.hear("Кодовая: ничего не выбрано")
     reader.key("ctrl+Page_Down")
     reader.hear("Цветовая (4 точки): КТ 337")
     reader.key("ctrl+Page_Up")
     reader.hear("Кодовая: ничего не выбрано")
     print("ok: Ctrl+Tab from an option and Ctrl+PgUp/PgDown say the page and its result; "
-          "the copy and Esc say what they did")
+          "the copy and Esc say what they did, Ctrl+R the whole result")
+    reader.key("F10")
+    reader.hear("Программа")
+    reader.key("Down")
+    reader.hear("Найти тип", "Ctrl+F")
+    reader.key("Down")
+    reader.hear("Очистить страницу", "Esc")
+    reader.key("Escape", "Escape")
+    reader.settle()
+    print("ok: F10 opens the menu, and its items are heard with their shortcuts")
 
 
 def walk_search(reader):

@@ -644,7 +644,7 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     CHILD(program, QMenu, &window, "Program1");
     CHILD(print, QAction, &window, "PrintChart");
-    QCOMPARE(print->text(), QStringLiteral("Печать таблицы…"));
+    QCOMPARE(print->text(), QStringLiteral("Печать таблицы…\tCtrl+P"));
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     // after "Найти тип…", the last item before the separator and "Выход"
     CHILD(findType, QAction, &window, "FindType");

@@ -92,8 +92,9 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
     }
 }
 
-// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc) and "Печать таблицы…" (Ctrl+P) have
-// shortcuts; a separator stands between them and "Выход".
+// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Прочитать результат" (Ctrl+R) and "Печать
+// таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
+// them; a separator stands between them and "Выход".
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
     CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
@@ -104,29 +105,32 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(items[0]->menu(), program);
     QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
     const QList<QAction *> commands = program->actions();
-    QCOMPARE(commands.size(), 5);
+    QCOMPARE(commands.size(), 6);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
-    QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…"));
+    QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…\tCtrl+F"));
     QCOMPARE(commands[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     QCOMPARE(commands[1]->objectName(), QStringLiteral("ClearPage"));
-    QCOMPARE(commands[1]->text(), QStringLiteral("Очистить страницу"));
+    QCOMPARE(commands[1]->text(), QStringLiteral("Очистить страницу\tEsc"));
     QCOMPARE(commands[1]->shortcut(), QKeySequence(Qt::Key_Escape));
-    QCOMPARE(commands[2]->objectName(), QStringLiteral("PrintChart"));
-    QCOMPARE(commands[2]->text(), QStringLiteral("Печать таблицы…"));
-    QCOMPARE(commands[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(commands[3]->isSeparator());
-    QCOMPARE(commands[4]->objectName(), QStringLiteral("N6"));
-    QCOMPARE(commands[4]->text(), QStringLiteral("Выход"));
+    QCOMPARE(commands[2]->objectName(), QStringLiteral("ReadResult"));
+    QCOMPARE(commands[2]->text(), QStringLiteral("Прочитать результат\tCtrl+R"));
+    QCOMPARE(commands[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(commands[3]->objectName(), QStringLiteral("PrintChart"));
+    QCOMPARE(commands[3]->text(), QStringLiteral("Печать таблицы…\tCtrl+P"));
+    QCOMPARE(commands[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(commands[4]->isSeparator());
+    QCOMPARE(commands[5]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(commands[5]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
     QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[4]}) {
+    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[5]}) {
         QVERIFY(!item->menu());
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     }
-    for (QAction *item : {items[1], items[2], commands[4]})
+    for (QAction *item : {items[1], items[2], commands[5]})
         QVERIFY(item->shortcut().isEmpty());
 }
 

@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -47,6 +50,7 @@ private slots:
     void cleanup();
 
     void shouldReadSlotContextMenuInRussian();
+    void shouldNameTabScrollButtonsInRussian();
     void shouldReadStandardButtonsInRussian_data();
     void shouldReadStandardButtonsInRussian();
     void shouldKeepQtEnglishWithoutTranslationFile();
@@ -84,6 +88,18 @@ void tst_QtRussian::shouldReadSlotContextMenuInRussian()
     QVERIFY(slot);
 
     QCOMPARE(contextMenuOf(slot), QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё")}));
+}
+
+// The page control's scroll buttons are named before Qt's Russian texts are installed.
+void tst_QtRussian::shouldNameTabScrollButtonsInRussian()
+{
+    m_translator = installQtRussian(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QVERIFY(m_translator);
+    CHILD(pages, QTabWidget, &m_windows.form1, "PageControl1");
+    QStringList names;
+    for (const QToolButton *scroll : pages->tabBar()->findChildren<QToolButton *>())
+        names << scroll->accessibleName();
+    QCOMPARE(names, QStringList({QStringLiteral("Прокрутить влево"), QStringLiteral("Прокрутить вправо")}));
 }
 
 void tst_QtRussian::shouldReadStandardButtonsInRussian_data()
