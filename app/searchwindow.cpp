@@ -296,6 +296,9 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     m_search->setPlaceholderText(QStringLiteral("например, КТ3107"));
     m_search->setAccessibleName(QStringLiteral("Тип для поиска"));
     m_search->setClearButtonEnabled(true);
+    // far past any designation; a paste of a whole page is cut at once, not searched and shown
+    constexpr int LongestLine = 64;
+    m_search->setMaxLength(LongestLine);
 
     m_types->setObjectName(QStringLiteral("TypeList"));
     m_types->setAccessibleName(QStringLiteral("Найденные типы"));
@@ -319,6 +322,13 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
 
     // what the person typed finds, told as it changes
     connect(m_search, &QLineEdit::textChanged, this, [this] {
+        // the length cap counts UTF-16 units and may cut a pasted character in two; its first
+        // half goes, and the shorter line is found instead
+        const int cursor = m_search->cursorPosition();
+        if (cursor > 0 && m_search->text().at(cursor - 1).isHighSurrogate()) {
+            m_search->backspace();
+            return;
+        }
         findTyped();
         announce(typedFinds());
     });

@@ -156,9 +156,11 @@ QString notUsed(const QString &part)
 
 Designation designation(QStringView text)
 {
+    // compatibility forms, such as full-width digits and letters ("３１０２"), read as the plain
+    // ones; what has no width, such as a zero-width space, is not part of it
     QString plain;
-    for (const QChar c : text) {
-        if (!c.isSpace())
+    for (const QChar c : text.toString().normalized(QString::NormalizationForm_KC)) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
             plain.append(cyrillic(c.toUpper()));
     }
     const auto isDigit = [](QChar c) {

@@ -16,7 +16,8 @@
 // A designation as the pages write it or a person types it, split into the family, letters and
 // number ("КТ3117"), and the rest, the group or variant ("А1"). Spaces, case and Latin letters
 // standing for Cyrillic ones make no difference: "kt 3117 a1" is "КТ3117А1". A one-digit series
-// before the letters is part of them: "2Т3102" is "2Т" and "3102".
+// before the letters is part of them: "2Т3102" is "2Т" and "3102". Full-width and other
+// compatibility forms count as the plain characters, and zero-width ones not at all.
 struct Designation {
     QString letters; // "КТ", "КП", or as much of them as was typed; or other letters a person typed
     QString digits;

@@ -14,6 +14,7 @@
 #include "typeindex.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,7 @@ private slots:
     void shouldOpenOnCtrlFAsOneNonModalWindow();
     void shouldNarrowTheListAsTyped();
     void shouldSayWhatTheSearchLeftOut();
+    void shouldCutAHugePasteAtOnce();
     void shouldShowEveryMarkingPageByPage();
     void shouldDrawMarkingsAsTheirPagesDo_data();
     void shouldDrawMarkingsAsTheirPagesDo();
@@ -263,6 +265,22 @@ void tst_SearchWindow::shouldSayWhatTheSearchLeftOut()
     QCOMPARE(lines.first(), QStringLiteral("«М» при поиске не учтено."));
     CHILD(heading, QLabel, window, "Heading");
     QVERIFY(heading->y() > window->findChild<QLabel *>(QStringLiteral("Note"))->y());
+}
+
+// A page of emoji pasted into the line is cut to a line's length before it is searched, so the
+// window answers at once, and no character is cut in two.
+void tst_SearchWindow::shouldCutAHugePasteAtOnce()
+{
+    SearchWindow *window = search(QStringLiteral("КТ3102Е"));
+    QVERIFY(window);
+    CHILD(line, QLineEdit, window, "SearchLine");
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F600").repeated(32767 / 2));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    const QString cut = line->text();
+    QVERIFY2(cut.size() <= 64, qPrintable(QString::number(cut.size())));
+    QVERIFY(cut.startsWith(QStringLiteral("КТ3102Е\U0001F600")));
+    QVERIFY2(!cut.back().isSurrogate() || cut.back().isLowSurrogate(), "a character cut in two");
+    QCOMPARE(notes(window).first(), u'«' + cut.mid(7) + QStringLiteral("» при поиске не учтено."));
 }
 
 void tst_SearchWindow::shouldShowEveryMarkingPageByPage()

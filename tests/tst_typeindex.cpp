@@ -120,6 +120,14 @@ void tst_TypeIndex::shouldSplitDesignations_data()
                                           << "КТ"
                                           << "208"
                                           << "Е1";
+    QTest::newRow("full-width") << "ＫＴ３１０２Ｂ"
+                                << "КТ"
+                                << "3102"
+                                << "В";
+    QTest::newRow("zero-width characters") << "КТ\u200B3102\u200DА\uFEFF"
+                                           << "КТ"
+                                           << "3102"
+                                           << "А";
     QTest::newRow("blank") << " \t "
                            << ""
                            << ""
@@ -266,6 +274,11 @@ void tst_TypeIndex::shouldSayWhatTheSearchDid_data()
         << "2Т3102ЯМ" << QStringList {"КТ 3102"} << true
         << QStringList {"«2Т» при поиске не учтено.", "«ЯМ» при поиске не учтено."};
     QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << false << QStringList();
+    QTest::newRow("full-width digits") << "３１０２" << QStringList {"КТ 3102"} << true << QStringList();
+    QTest::newRow("full-width letters and digits")
+        << "ＫＴ３１０２" << QStringList {"КТ 3102"} << true << QStringList();
+    QTest::newRow("zero-width characters in what is left out")
+        << "КТ3102Е\u200BМ\u200B" << QStringList {"КТ 3102"} << true << QStringList {"«М» при поиске не учтено."};
 }
 
 // The types the search offers, whether the typed family is among them, and the lines it says:
