@@ -371,8 +371,10 @@ void TForm1::PrintChartClick()
 
 SearchWindow &TForm1::searchWindow()
 {
-    if (!m_searchWindow)
-        m_searchWindow = std::make_unique<SearchWindow>(*this);
+    if (!m_searchWindow) {
+        m_searchWindow = std::make_unique<SearchWindow>(*this, resultArea());
+        connect(m_searchWindow.get(), &SearchWindow::showRequested, this, &TForm1::showOptions);
+    }
     return *m_searchWindow;
 }
 

@@ -6,7 +6,7 @@
 
 // The colours the pictures are drawn in: the classic 16-colour palette, plus the pink of two marks.
 // Pictures use nothing else, so they come out the same on every screen. The windows' colours
-// (app/classiclook.cpp) are taken from here too.
+// (platform/classiclook.cpp) are taken from here too.
 namespace Palette {
 // The window grey: the face of every window and control, and the background of every picture.
 inline constexpr QRgb Background = qRgb(0xC0, 0xC0, 0xC0);

@@ -173,7 +173,7 @@ void tst_InProcess::openSearchWindow()
     ProgramWindows windows;
     QBENCHMARK
     {
-        SearchWindow search(windows.form1);
+        SearchWindow search(windows.form1, windows.form1.resultArea());
         search.showType(QStringLiteral("КТ3107"));
     }
 }

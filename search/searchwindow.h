@@ -10,7 +10,6 @@ class QLineEdit;
 class QListWidget;
 class QScrollArea;
 class QVBoxLayout;
-class TForm1;
 
 // "Поиск по типу", the pages turned around: a person types a designation, picks one of the
 // types it names, and sees every marking that gives that type, page by page, each drawn as its
@@ -22,12 +21,17 @@ class SearchWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit SearchWindow(TForm1 &mainWindow);
+    // Opens beside `mainWindow`, or right of its `resultArea` where the screen has no room.
+    SearchWindow(const QWidget &mainWindow, const QRect &resultArea);
 
     // Shows the window, or brings it to the front, with the search line ready for typing.
     void showInFront();
     // The same, on the type of a designation such as "КТ 3102".
     void showType(const QString &designation);
+
+signals:
+    // "Показать": the main window is asked to show the page with these options checked.
+    void showRequested(const MarkingPage &page, const QStringList &options);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -40,7 +44,6 @@ private:
     QString notes() const;
     void addMarkings(const TypeEntry &type, const QString &group, QVBoxLayout &layout, QWidget *sheet);
 
-    TForm1 &m_mainWindow;
     QLineEdit *m_search;
     QListWidget *m_types;
     QScrollArea *m_markings;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "searchwindow.h"
 
-#include "Unit1.h"
 #include "announcement.h"
 #include "catalogue.h"
 #include "markingcolours.h"
@@ -259,7 +258,7 @@ QLabel *note(const QString &words, QWidget *parent)
 // Beside the main window where the screen has room, so that both stay in sight; where it has
 // none, right of the result panels, which "Показать" fills; and on the screen's available area
 // in any case, cut to its size.
-QRect besideOf(const TForm1 &mainWindow, const QWidget &window, QSize size)
+QRect besideOf(const QWidget &mainWindow, const QRect &resultArea, const QWidget &window, QSize size)
 {
     const QRect area = clientArea(window);
     const QRect available = window.screen()->availableGeometry();
@@ -270,15 +269,14 @@ QRect besideOf(const TForm1 &mainWindow, const QWidget &window, QSize size)
     if (beside.right() > area.right())
         beside.moveRight(main.left() - 1 - frameRight);
     if (beside.left() < area.left())
-        beside.moveLeft(mainWindow.resultArea().right() + 1 + frameLeft);
+        beside.moveLeft(resultArea.right() + 1 + frameLeft);
     return keptOn(beside, area);
 }
 
 } // namespace
 
-SearchWindow::SearchWindow(TForm1 &mainWindow)
-    : m_mainWindow(mainWindow)
-    , m_search(new QLineEdit(this))
+SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
+    : m_search(new QLineEdit(this))
     , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {
@@ -341,7 +339,7 @@ SearchWindow::SearchWindow(TForm1 &mainWindow)
     connect(m_types, &QListWidget::itemActivated, this, [this] { focusNextChild(); });
 
     findTyped();
-    setGeometry(besideOf(mainWindow, *this, StartSize));
+    setGeometry(besideOf(mainWindow, resultArea, *this, StartSize));
 }
 
 void SearchWindow::showInFront()
@@ -443,7 +441,7 @@ void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBo
 
     const QList<Marking> markings = TypeIndex::markings(type, group);
     const auto show = [this](const Marking &marking) {
-        m_mainWindow.showOptions(*marking.type.page, optionNames(marking));
+        emit showRequested(*marking.type.page, optionNames(marking));
     };
     QStringList missing;
     for (const MarkingPage *page : Catalogue::pages()) {
