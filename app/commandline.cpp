@@ -9,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -86,14 +85,34 @@ QString valueAfterEqualsError(const QStringList &arguments)
     return {};
 }
 
+// An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as
+// offscreen, which needs neither). Windows always has a display, and knows no X11 option.
+#ifdef Q_OS_WIN
+constexpr char QtOptionExamples[] = "-platform and -style";
+
+bool canOpenDisplay(const QCommandLineParser &)
+{
+    return true;
+}
+#else
+constexpr char QtOptionExamples[] = "-platform, -style and -display";
+
+bool canOpenDisplay(const QCommandLineParser &parser)
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || parser.isSet(QStringLiteral("platform"))
+        || parser.isSet(QStringLiteral("display"));
+}
+#endif
+
 // The program's own options, and Qt's, which the help leaves out.
 void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, const QCommandLineOption &version)
 {
     // Qt's options are single words after one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromUtf8(ProgramInfo::Description)
-                                     + QStringLiteral(".\nAlso takes Qt's own options, such as -platform, -style "
-                                                      "and -display."));
+                                     + QStringLiteral(".\nAlso takes Qt's own options, such as %1.")
+                                           .arg(QLatin1StringView(QtOptionExamples)));
     parser.addOptions({help, version});
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -109,20 +128,6 @@ QString helpText(const QCommandLineParser &parser, int argc, char **argv)
 {
     const QCoreApplication app(argc, argv);
     return parser.helpText();
-}
-
-// An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as
-// offscreen, which needs neither). Windows always has a display.
-bool canOpenDisplay(const QCommandLineParser &parser)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(parser);
-    return true;
-#else
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || parser.isSet(QStringLiteral("platform"))
-        || parser.isSet(QStringLiteral("display"));
-#endif
 }
 
 } // namespace
@@ -144,20 +149,10 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                   QStringLiteral("file"));
     addOptions(parser, help, version);
     parser.addOptions({chart, html});
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        // a file name is the bytes given: one that the file-name code set cannot carry back
-        // would be written under another name
-        const QString argument = QFile::decodeName(argv[i]);
-        if (QFile::encodeName(argument) != argv[i]) {
-            printProblem("аргумент не в UTF-8, кодировке имён файлов",
-                         "an argument is not in UTF-8, the code set of file names",
-                         bytesInWords(argv[i]));
-            return UsageStatus;
-        }
-        arguments << argument;
-    }
-
+    const std::optional<QStringList> given = commandLineArguments(argc, argv);
+    if (!given)
+        return UsageStatus;
+    const QStringList &arguments = *given;
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())

@@ -8,8 +8,16 @@
 #include <string>
 
 #ifdef Q_OS_WIN
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+#include <algorithm>
+
 #include <windows.h>
 #else
+#include <QFile>
+
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
@@ -19,34 +27,91 @@
 namespace {
 
 #ifdef Q_OS_WIN
-// Windows programs are given their text in the system's code page.
+HANDLE handleOf(std::FILE *stream)
+{
+    return GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+}
+
+bool isConsole(HANDLE handle)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode);
+}
+
+// The text in the system's code page, as programs read a pipe or a file there; empty where the
+// code page lacks a character, which Windows would otherwise turn into a look-alike or "?".
 std::string inLocaleCodeSet(const QString &text)
 {
-    return text.toLocal8Bit().toStdString();
+    if (GetACP() == CP_UTF8)
+        return text.toUtf8().toStdString();
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL lost = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &lost);
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &lost);
+    return lost ? std::string() : bytes;
 }
 
-// A program of the GUI subsystem has no console of its own: the streams it was handed (a pipe or
-// a file), else the console it was started from.
-bool reachesTerminal(std::FILE *stream)
+// A console shows every character, whatever its code page.
+bool canShow(std::FILE *stream, const QString &text)
 {
-    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    if (handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN)
-        return true;
-    return AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream);
+    return isConsole(handleOf(stream)) || text.isEmpty() || !inLocaleCodeSet(text).empty();
 }
 
-// The text where the person sees it: the terminal, else a message box.
-void write(std::FILE *stream, const std::string &bytes, const QString &text)
+// Started from Explorer or a shortcut, the program has no stream to write to: the text goes to a
+// message box, in a fixed-pitch font, so that the help's columns stay aligned. Qt's box needs an
+// application object of its own, which only a program that has none yet can make; later, Windows'
+// own box shows the text.
+void showInWindow(std::FILE *stream, const QString &text)
 {
-    if (reachesTerminal(stream)) {
-        std::fputs(bytes.c_str(), stream);
-        std::fflush(stream);
+    const QString title = QString::fromLatin1(ProgramInfo::Title);
+    if (QCoreApplication::instance()) {
+        MessageBoxW(nullptr, qUtf16Printable(text), qUtf16Printable(title),
+                    stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
         return;
     }
-    MessageBoxW(nullptr,
-                qUtf16Printable(text),
-                qUtf16Printable(QString::fromLatin1(ProgramInfo::Title)),
-                stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
+    int argc = 1;
+    char command[] = "morvane";
+    char *argv[] = {command, nullptr};
+    const QApplication app(argc, argv);
+    QMessageBox box(stream == stderr ? QMessageBox::Critical : QMessageBox::Information, title, QString());
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<pre style=\"font-family: '%1'\">%2</pre>")
+                    .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), text.toHtmlEscaped()));
+    box.exec();
+}
+
+// A console is written in UTF-16, which it shows whatever its code page; a pipe or a file gets
+// the system's code page, or UTF-8 where that lacks a character.
+void write(std::FILE *stream, const QString &text)
+{
+    const HANDLE handle = handleOf(stream);
+    if (isConsole(handle)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+    } else if (handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN) {
+        const std::string bytes = inLocaleCodeSet(text);
+        std::fputs(bytes.empty() ? text.toUtf8().constData() : bytes.c_str(), stream);
+        std::fflush(stream);
+    } else {
+        showInWindow(stream, text);
+    }
+}
+
+// Windows hands a program its command line as one wide string, and argv in the system's code
+// page, which would lose the letters it lacks ("таблица.pdf" in an English Windows); "/?" asks
+// for the help there.
+std::optional<QStringList> argumentsOf(int, char **)
+{
+    int count = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; i < count; ++i)
+        arguments << QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+    std::replace(arguments.begin(), arguments.end(), QStringLiteral("/?"), QStringLiteral("--help"));
+    return arguments;
 }
 #else
 // Qt 6 takes every locale for UTF-8, so the conversion to another code set, such as KOI8-R, is
@@ -69,9 +134,34 @@ std::string inLocaleCodeSet(const QString &text)
     return converted;
 }
 
-void write(std::FILE *stream, const std::string &bytes, const QString &)
+bool canShow(std::FILE *, const QString &text)
 {
-    std::fputs(bytes.c_str(), stream);
+    return text.isEmpty() || !inLocaleCodeSet(text).empty();
+}
+
+// The text in the locale's code set, or as UTF-8 where that lacks a character.
+void write(std::FILE *stream, const QString &text)
+{
+    const std::string converted = inLocaleCodeSet(text);
+    std::fputs(converted.empty() ? text.toUtf8().constData() : converted.c_str(), stream);
+}
+
+// A file name is the bytes given: one that the file-name code set cannot carry back would be
+// written under another name.
+std::optional<QStringList> argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QFile::decodeName(argv[i]);
+        if (QFile::encodeName(argument) != argv[i]) {
+            printProblem("аргумент не в UTF-8, кодировке имён файлов",
+                         "an argument is not in UTF-8, the code set of file names",
+                         bytesInWords(argv[i]));
+            return std::nullopt;
+        }
+        arguments << argument;
+    }
+    return arguments;
 }
 #endif
 
@@ -90,8 +180,12 @@ void takeClosedStandardDescriptors()
 
 void print(std::FILE *stream, const QString &text)
 {
-    const std::string converted = inLocaleCodeSet(text);
-    write(stream, converted.empty() ? text.toUtf8().toStdString() : converted, text);
+    write(stream, text);
+}
+
+std::optional<QStringList> commandLineArguments(int argc, char **argv)
+{
+    return argumentsOf(argc, argv);
 }
 
 QString escapedControls(const QString &text)
@@ -129,9 +223,5 @@ void printProblem(const char *russian, const char *english, const QString &detai
     const QString ending = details.isEmpty() ? QString() : QStringLiteral(": ") + escapedControls(details);
     const QString whole
         = withCommand(QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending);
-    const std::string line = inLocaleCodeSet(whole);
-    if (line.empty())
-        print(stderr, withCommand(QString::fromLatin1(english) + ending));
-    else
-        write(stderr, line, whole);
+    print(stderr, canShow(stderr, whole) ? whole : withCommand(QString::fromLatin1(english) + ending));
 }
