@@ -3,8 +3,10 @@
 // The module morvane_print: the one place that uses Qt PrintSupport.
 #include "printpreview.h"
 
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <type_traits>
 
@@ -15,9 +17,16 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
     auto *preview = new QPrintPreviewDialog(parent);
     preview->setObjectName(QStringLiteral("ChartPreview"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->printer()->setDocName(QString::fromUtf8(name));
+    QPrinter *printer = preview->printer();
+    printer->setDocName(QString::fromUtf8(name));
+    // Without a printer "Печать" writes a PDF, and its file dialog starts where the file is
+    // named: in the user's documents, not in the working folder, which may be the program's own.
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        printer->setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                       .filePath(QString::fromUtf8(name) + QStringLiteral(".pdf")));
+    }
     QObject::connect(
-        preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *printer) { paint(*printer); });
+        preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
     preview->open();
     return preview;
 }

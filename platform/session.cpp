@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
+#include "programinfo.h"
 #include "terminal.h"
 
 #include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <unistd.h>
 
@@ -78,6 +83,16 @@ void choosePlatform(int argc, char **argv)
 #else
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+// The installer and the uninstaller find a running copy by this mutex, which Windows frees when
+// the process ends, and ask for it to be closed: its open files could be neither replaced nor
+// removed.
+void markRunning()
+{
+#ifdef Q_OS_WIN
+    CreateMutexW(nullptr, FALSE, qUtf16Printable(QString::fromLatin1(ProgramInfo::AppId)));
 #endif
 }
 
@@ -209,5 +224,6 @@ std::unique_ptr<QApplication> openSession(int &argc, char **argv)
                    QStringLiteral("%1 bits").arg(screen->depth()));
         return {};
     }
+    markRunning();
     return app;
 }

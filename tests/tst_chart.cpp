@@ -19,11 +19,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -669,6 +671,11 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());
+    // without a printer, the PDF "Печать" writes is offered in the documents, not the working folder
+    if (preview->printer()->outputFormat() == QPrinter::PdfFormat) {
+        QCOMPARE(QFileInfo(preview->printer()->outputFileName()).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
     preview->close();
     QTRY_VERIFY(!window.findChild<QPrintPreviewDialog *>());
 }
