@@ -661,6 +661,11 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     CHILD(pages, QPrintPreviewWidget, preview, "");
     QTRY_VERIFY(pages->pageCount() > 0);
+    // without a printer, the PDF "Печать" writes is offered in the documents, not the working folder
+    if (preview->printer()->outputFormat() == QPrinter::PdfFormat) {
+        QCOMPARE(QFileInfo(preview->printer()->outputFileName()).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
     // the print job's name, and the title of the PDF the printer writes when told to
     QCOMPARE(preview->printer()->docName(), QString::fromUtf8(Chart::DocumentName));
     const QString printed = m_dir.filePath(QStringLiteral("preview.pdf"));
@@ -671,11 +676,6 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());
-    // without a printer, the PDF "Печать" writes is offered in the documents, not the working folder
-    if (preview->printer()->outputFormat() == QPrinter::PdfFormat) {
-        QCOMPARE(QFileInfo(preview->printer()->outputFileName()).absolutePath(),
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    }
     preview->close();
     QTRY_VERIFY(!window.findChild<QPrintPreviewDialog *>());
 }
