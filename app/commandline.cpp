@@ -110,9 +110,9 @@ void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, cons
 {
     // Qt's options are single words after one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(ProgramInfo::Description)
-                                     + QStringLiteral(".\nAlso takes Qt's own options, such as %1.")
-                                           .arg(QLatin1StringView(QtOptionExamples)));
+    parser.setApplicationDescription(
+        QString::fromUtf8(ProgramInfo::Description)
+        + QStringLiteral(".\nAlso takes Qt's own options, such as %1.").arg(QLatin1StringView(QtOptionExamples)));
     parser.addOptions({help, version});
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QStyleOption>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -141,6 +143,41 @@ void drawRaisedButton(const QRect &r, const QPalette &palette, QPainter &painter
     painter.fillRect(r.adjusted(2, 2, -2, -2), palette.button());
     drawRaisedBevel(r, palette, painter);
 }
+
+// A toolbar's overflow button, "»" as two chevrons of lines in the text's colour, drawn at any
+// size and scale: Qt's own icon is a PNG file, whose reading would load every image format
+// plugin at start-up, for a menu bar that always fits its window.
+class ExtensionIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QApplication::palette();
+        const qreal side = std::min(rect.width(), rect.height());
+        const QRectF box(rect.center().x() - side / 4 + 0.5, rect.center().y() - side / 4 + 0.5, side / 2, side / 2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(
+            QPen(palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText),
+                 std::max(1.0, side / 12)));
+        for (const qreal left : {box.left(), box.center().x()}) {
+            const qreal right = left + box.width() / 2;
+            painter->drawPolyline(QPolygonF({{left, box.top()}, {right, box.center().y()}, {left, box.bottom()}}));
+        }
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new ExtensionIconEngine; }
+};
 
 // Qt's "Windows" style, spaced as tightly as the classic controls: all the tab captions fit
 // the page control side by side, and a one-letter caption fits a 25-pixel radio button. Its
@@ -269,12 +306,11 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
-    // The menu bar's overflow button never shows, as the menu always fits the fixed window; its
-    // icon, read from a PNG file, would have Qt load every image format plugin at start-up.
+    // The overflow button of a toolbar too narrow for its buttons, such as the print preview's.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton)
-            return {};
+            return QIcon(new ExtensionIconEngine);
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 };

@@ -46,7 +46,8 @@ std::string inLocaleCodeSet(const QString &text)
         return text.toUtf8().toStdString();
     const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
     BOOL lost = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &lost);
+    const int size
+        = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &lost);
     std::string bytes(size, '\0');
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &lost);
     return lost ? std::string() : bytes;
@@ -66,7 +67,9 @@ void showInWindow(std::FILE *stream, const QString &text)
 {
     const QString title = QString::fromLatin1(ProgramInfo::Title);
     if (QCoreApplication::instance()) {
-        MessageBoxW(nullptr, qUtf16Printable(text), qUtf16Printable(title),
+        MessageBoxW(nullptr,
+                    qUtf16Printable(text),
+                    qUtf16Printable(title),
                     stream == stderr ? MB_ICONERROR : MB_ICONINFORMATION);
         return;
     }

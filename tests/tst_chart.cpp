@@ -19,14 +19,17 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QXmlStreamReader>
 
 namespace {
@@ -189,6 +192,7 @@ private slots:
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
     void shouldSaySoWhenThePrintModuleIsMissing();
     void shouldOpenThePrintPreviewFromTheMenu();
+    void shouldShowEveryToolbarButtonOfThePreview();
 
 private:
     // The text of the chart pages whose title begins with `heading`: in reading order, runs of
@@ -676,6 +680,37 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());
+    preview->close();
+    QTRY_VERIFY(!window.findChild<QPrintPreviewDialog *>());
+}
+
+// Run at 150 % on a 1280 × 1024 screen too (tst_chart_150): the preview opens on the screen with
+// every button of its toolbar showing, the last one, "Печать", among them, and the overflow
+// button, where a narrower window needs one, has an icon to show.
+void tst_Chart::shouldShowEveryToolbarButtonOfThePreview()
+{
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QPrintPreviewDialog *preview = nullptr;
+    QTRY_VERIFY((preview = window.findChild<QPrintPreviewDialog *>(QStringLiteral("ChartPreview"))));
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    CHILD(toolBar, QToolBar, preview, "");
+    const QWidget *print = toolBar->widgetForAction(toolBar->actions().constLast());
+    QVERIFY(print);
+    QTRY_VERIFY(print->isVisible());
+    QVERIFY(toolBar->rect().contains(print->geometry()));
+    QVERIFY(preview->screen()->availableGeometry().contains(preview->geometry()));
+
+    const QImage overflow
+        = toolBar->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+    int ink = 0;
+    for (int y = 0; y < overflow.height(); ++y) {
+        for (int x = 0; x < overflow.width(); ++x)
+            ink += qAlpha(overflow.pixel(x, y)) > 128 && qGray(overflow.pixel(x, y)) < 128;
+    }
+    QVERIFY2(ink >= 8, qPrintable(QStringLiteral("the overflow icon has %1 dark pixels").arg(ink)));
     preview->close();
     QTRY_VERIFY(!window.findChild<QPrintPreviewDialog *>());
 }
