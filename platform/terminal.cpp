@@ -9,8 +9,8 @@
 
 #ifdef Q_OS_WIN
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -59,10 +59,30 @@ bool canShow(std::FILE *stream, const QString &text)
     return isConsole(handleOf(stream)) || text.isEmpty() || !inLocaleCodeSet(text).empty();
 }
 
+// The help as a table, its options in the first column, their descriptions in the second, so
+// that the columns stay aligned in any font; other lines span both.
+QString asTable(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral("^  (\\S.*?)  +(\\S.*)$"));
+    static const QRegularExpression continued(QStringLiteral("^   +(\\S.*)$"));
+    QString rows;
+    for (const QString &line : text.split(u'\n')) {
+        if (const QRegularExpressionMatch cells = option.match(line); cells.hasMatch()) {
+            rows += QStringLiteral("<tr><td nowrap>%1</td><td>%2")
+                        .arg(cells.captured(1).toHtmlEscaped(), cells.captured(2).toHtmlEscaped());
+        } else if (const QRegularExpressionMatch more = continued.match(line); more.hasMatch()) {
+            rows += u' ' + more.captured(1).toHtmlEscaped();
+        } else {
+            rows += QStringLiteral("<tr><td colspan=2>%1")
+                        .arg(line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped());
+        }
+    }
+    return QStringLiteral("<table cellspacing=0 cellpadding=1>%1</table>").arg(rows);
+}
+
 // Started from Explorer or a shortcut, the program has no stream to write to: the text goes to a
-// message box, in a fixed-pitch font, so that the help's columns stay aligned. Qt's box needs an
-// application object of its own, which only a program that has none yet can make; later, Windows'
-// own box shows the text.
+// message box. Qt's box, which shows the help as a table, needs an application object of its
+// own, which only a program that has none yet can make; later, Windows' own box shows the text.
 void showInWindow(std::FILE *stream, const QString &text)
 {
     const QString title = QString::fromLatin1(ProgramInfo::Title);
@@ -79,8 +99,7 @@ void showInWindow(std::FILE *stream, const QString &text)
     const QApplication app(argc, argv);
     QMessageBox box(stream == stderr ? QMessageBox::Critical : QMessageBox::Information, title, QString());
     box.setTextFormat(Qt::RichText);
-    box.setText(QStringLiteral("<pre style=\"font-family: '%1'\">%2</pre>")
-                    .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), text.toHtmlEscaped()));
+    box.setText(asTable(text.trimmed()));
     box.exec();
 }
 
