@@ -17,17 +17,16 @@ namespace {
 
 // Qt opens a dialog at most two thirds of the screen wide, which at 150 % on a 1280 × 1024 screen
 // would put the toolbar's last buttons, "Печать" among them, behind its overflow button: the
-// preview opens as wide as its toolbar, where the screen has the room.
-void openWideEnoughForItsToolbar(QDialog &preview)
+// preview is at least as wide as its toolbar, where the screen has the room. Its height Qt sets
+// when it opens, from the pages, which it lays out only then.
+void keepWideEnoughForItsToolbar(QDialog &preview)
 {
     const QToolBar *toolBar = preview.findChild<QToolBar *>();
     const QScreen *screen = preview.screen();
-    if (!toolBar || !screen)
-        return;
-    preview.ensurePolished();
-    QSize size = preview.sizeHint().boundedTo(screen->availableGeometry().size() * 2 / 3);
-    size.setWidth(std::min(std::max(size.width(), toolBar->sizeHint().width()), screen->availableGeometry().width()));
-    preview.resize(size);
+    if (toolBar && screen) {
+        preview.ensurePolished();
+        preview.setMinimumWidth(std::min(toolBar->sizeHint().width(), screen->availableGeometry().width()));
+    }
 }
 
 } // namespace
@@ -47,7 +46,7 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
         printer->setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                        .filePath(QString::fromUtf8(name) + QStringLiteral(".pdf")));
     }
-    openWideEnoughForItsToolbar(*preview);
+    keepWideEnoughForItsToolbar(*preview);
     QObject::connect(
         preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
     preview->open();
