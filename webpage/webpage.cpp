@@ -155,7 +155,7 @@ QString optionId(int page, int group, int index)
 QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
 {
     const Choice blank {.sign = QStringLiteral(" ")}; // a sign that prints nothing: the mark cleared
-    QList<Choice> allCleared(diagram.marks.size());
+    QList<Choice> allCleared(qsizetype(diagram.marks.size()));
     for (const PositionGroup &group : page.groups) {
         if (position(group) > 0)
             allCleared[position(group) - 1] = blank;
@@ -173,7 +173,7 @@ QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diag
         QStringList ids;
         for (int i = 0; i < int(group.options.size()); ++i)
             ids.append(optionId(pageIndex, g, i));
-        QList<Choice> onlyThis(diagram.marks.size());
+        QList<Choice> onlyThis(qsizetype(diagram.marks.size()));
         onlyThis[mark] = blank;
         const QImage markCleared = renderPicture(diagram, onlyThis);
         clearedMarks += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>")
