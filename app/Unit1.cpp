@@ -146,8 +146,17 @@ TForm1::TForm1(QWidget *parent)
     createPageKeys(m_pages);
     createExitKeys(exit);
     createMenu();
-    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    m_wholeSize = QSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     fitOnScreen();
+    placeCentred(*this);
+    // a screen that shrinks or changes while the program runs takes the windows back onto it
+    onScreenChange(this, [this] {
+        fitOnScreen();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+                keepOnScreen(*window);
+        }
+    });
 }
 
 TForm1::~TForm1()
@@ -207,21 +216,18 @@ void TForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-// Centred where the screen has room. Where its available area is smaller than the window, the
-// client scrolls inside a window that fits the area, from its top-left corner, so that every
-// page, option and the exit button can be reached.
 void TForm1::fitOnScreen()
 {
     const QRect area = clientArea(*this);
-    if (width() > area.width() || height() > area.height()) {
-        auto *scroller = new QScrollArea(this);
+    auto *scroller = qobject_cast<QScrollArea *>(centralWidget());
+    if (!scroller && (m_wholeSize.width() > area.width() || m_wholeSize.height() > area.height())) {
+        scroller = new QScrollArea(this);
         scroller->setObjectName(QStringLiteral("ClientScroller"));
         scroller->setFrameShape(QFrame::NoFrame);
         scroller->setWidget(takeCentralWidget());
         setCentralWidget(scroller);
-        setFixedSize(size().boundedTo(area.size()));
     }
-    placeCentred(*this);
+    setFixedSize(scroller ? m_wholeSize.boundedTo(area.size()) : m_wholeSize);
 }
 
 // Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,

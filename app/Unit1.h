@@ -59,10 +59,15 @@ private:
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();
-    void fitOnScreen();
     void offerSearchFromTypeSlot(QWidget *slot);
     void sayPage();
 
+    // Sized for its screen's available area: where that is smaller than the window, the client
+    // scrolls inside a window that fits the area, from its top-left corner, so that every page,
+    // option and the exit button can be reached. Called again when the area changes.
+    void fitOnScreen();
+
+    QSize m_wholeSize; // the window with its whole client, no scrolling
     QTabWidget *m_pages = nullptr;
     TForm2 *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up

@@ -49,3 +49,26 @@ void placeCentred(QWidget &window)
         = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry());
     window.setGeometry(keptOn(centred, clientArea(window)));
 }
+
+void keepOnScreen(QWidget &window)
+{
+    const QRect area = clientArea(window);
+    if (window.minimumSize() != window.maximumSize())
+        window.resize(window.size().boundedTo(area.size()));
+    window.setGeometry(keptOn(window.geometry(), area));
+}
+
+void onScreenChange(QObject *context, const std::function<void()> &refit)
+{
+    const auto watch = [context, refit](QScreen *screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, refit);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context, [watch, refit](QScreen *screen) {
+        watch(screen);
+        refit();
+    });
+    // Qt moves the windows of a screen that goes only after saying so
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, refit, Qt::QueuedConnection);
+}

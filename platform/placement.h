@@ -4,6 +4,9 @@
 
 #include <QRect>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 // Where a top-level window's client area may lie so that its frame stays on the available
@@ -17,3 +20,11 @@ QRect keptOn(const QRect &client, const QRect &area);
 // Centred on the screen, as the windows ask, where that leaves the frame on the available area,
 // and else as near to it as fits, the top-left corner always on the area.
 void placeCentred(QWidget &window);
+
+// The window moved as little as it takes onto its screen's available area, as keptOn() says; a
+// resizable one made no larger than the area first.
+void keepOnScreen(QWidget &window);
+
+// Calls `refit` while `context` lives, whenever a screen's available area changes (the screen
+// resized, a panel added) or a screen comes or goes.
+void onScreenChange(QObject *context, const std::function<void()> &refit);

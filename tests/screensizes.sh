@@ -4,7 +4,8 @@
 # The real binary on screens of other sizes, with a window manager. Where the window is larger
 # than the screen, as on 480 × 360 or at scale 2 on 1024 × 768, its title bar and the About
 # window's start on the screen, and "Выход", reached by scrolling, ends the program with status 0. On 1280 × 1024 the
-# search window lies wholly on the screen, clear of the main window's result panels.
+# search window lies wholly on the screen, clear of the main window's result panels. A screen
+# that shrinks while the program runs takes the windows back onto it.
 #     screensizes.sh PROGRAM
 set -u
 app=$1
@@ -91,4 +92,28 @@ done
     echo "ok: the search window lies on the screen at $*, clear of the result panels"
     xdotool windowactivate --sync "$win" key alt+F4
     expect_exit_0 "closing the window"
+)
+
+# A screen that shrinks while the program runs, here by its work area, as a panel or xrandr
+# shrinks it: both windows come back on it, and "Выход", reached by scrolling, still ends the
+# program
+(
+    session 1280 1024
+    start
+    xdotool windowactivate --sync "$win" key ctrl+f
+    poll 10 sh -c "xdotool search --onlyvisible --name '^Поиск по типу\$'" || fail "no search window"
+    search=$(xdotool search --onlyvisible --name '^Поиск по типу$' | head -n 1)
+    poll 15 sh -c "xprop -id $search _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the search window"
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 480, 360"
+    on_small_area() {
+        for window in "$win" "$search"; do
+            set -- $(frame_of "$window")
+            [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$3" -le 480 ] && [ "$4" -le 360 ] || return 1
+        done
+    }
+    poll 10 on_small_area || fail "after the screen shrank, the windows lie at $(frame_of "$win") and $(frame_of "$search")"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool windowactivate --sync "$win" mousemove --window "$win" $((WIDTH - 8)) $((HEIGHT / 2)) click --repeat 30 5
+    xdotool mousemove --window "$win" $((224 + 37)) $((HEIGHT - 16 - 5 - 12)) click 1
+    expect_exit_0 "after the screen shrank to 480 × 360, \"Выход\" reached by scrolling"
 )
