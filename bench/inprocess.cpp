@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +79,8 @@ private slots:
     void clickOption();
     void switchPage_data();
     void switchPage();
+    void firstVisit_data();
+    void firstVisit();
     void openSearchWindow();
     void searchAsTyped();
     void writeChart();
@@ -165,6 +169,44 @@ void tst_InProcess::switchPage()
         QVERIFY(paints.repaintedAfter(
             [&] { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(to).center()); }));
     }
+}
+
+void tst_InProcess::firstVisit_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("built"); // as once the first frame is out, or a click before it
+    const auto pages = Catalogue::pages();
+    for (int i = 1; i < int(pages.size()); ++i) {
+        QTest::addRow("%s", pages[i]->name) << i << true;
+        QTest::addRow("%s-unbuilt", pages[i]->name) << i << false;
+    }
+}
+
+// From a click on a tab to that page painted, the first time it shows: on a page built once the
+// first frame was out, or, as when the click comes at once after that frame, on one that the
+// click builds together with the other pages not built yet.
+void tst_InProcess::firstVisit()
+{
+    QFETCH(int, page);
+    QFETCH(bool, built);
+    ProgramWindows windows;
+    windows.form1.show();
+    // the first frame, as the event loop delivers it, without what follows it
+    while (!windows.form1.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    if (built)
+        windows.form1.buildEveryPage();
+    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    if (built != !pages->widget(page)->children().isEmpty())
+        QSKIP("the pages were built with the first frame");
+    QTabBar *tabs = pages->tabBar();
+    RepaintWatch paints(pages->widget(page));
+    // once, as a first visit is, timed to the microsecond
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(paints.repaintedAfter(
+        [&] { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center()); }));
+    QTest::setBenchmarkResult(qreal(timer.nsecsElapsed()) / 1e6, QTest::WalltimeMilliseconds);
 }
 
 // What the first "Найти тип…" builds, which start-up leaves out: the search window, on КТ3107.
