@@ -380,11 +380,16 @@ QImage renderPicture(const Picture &picture, std::span<const Choice> choices)
     return image;
 }
 
+QRect tagBox(const Picture &picture, const Tag &tag)
+{
+    return tagBox(tag, picture.bodyAt + centreOf(picture.marks[tag.mark].box));
+}
+
 void paintTagOutlines(QPainter &painter, const Picture &picture)
 {
     const QColor light(Palette::White);
     for (const Tag &tag : picture.tags) {
-        const QRect box = tagBox(tag, picture.bodyAt + centreOf(picture.marks[tag.mark].box));
+        const QRect box = tagBox(picture, tag);
         painter.fillRect(box.left(), box.top(), box.width(), 1, light);
         painter.fillRect(box.left(), box.bottom(), box.width(), 1, light);
         painter.fillRect(box.left(), box.top(), 1, box.height(), light);

@@ -594,6 +594,27 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         }
         QVERIFY(colours.size() >= 2); // the background and at least one mark
     }
+    // each tag of a diagram in its light edge, for paper without colour, and red inside it
+    for (const ChartItem *item : std::as_const(pictures)) {
+        const QRect shown(item->from, item->box.size() / item->scale);
+        const int perPixel = item->scale * DevicePixelsPerUnit;
+        const auto printedAt = [&](QPoint at) {
+            return rendered.pixel(item->box.topLeft() * DevicePixelsPerUnit + (at - item->from) * perPixel
+                                  + QPoint(perPixel, perPixel) / 2);
+        };
+        for (const Tag &tag : item->picture->tags) {
+            const QRect box = tagBox(*item->picture, tag);
+            if (!shown.contains(box))
+                continue;
+            for (const QPoint &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const QPoint inward(corner.x() == box.left() ? 1 : -1, corner.y() == box.top() ? 1 : -1);
+                QVERIFY(sameColour(printedAt(corner), qRgb(0xFF, 0xFF, 0xFF)));
+                QVERIFY(sameColour(printedAt(corner + inward), qRgb(0xFF, 0, 0)));
+            }
+            QVERIFY(sameColour(printedAt({box.center().x(), box.top()}), qRgb(0xFF, 0xFF, 0xFF)));
+            QVERIFY(sameColour(printedAt({box.left(), box.center().y()}), qRgb(0xFF, 0xFF, 0xFF)));
+        }
+    }
     if (swatch) {
         const QPoint centre = swatch->box.center() * DevicePixelsPerUnit;
         QVERIFY(sameColour(rendered.pixel(centre), swatch->colour));
