@@ -7,7 +7,8 @@
 # printable chart; the window is 520 × 447; a marking chosen by clicks is drawn with every stem
 # of its glyphs ("I" of 1997, the "И" of the group and of "Июнь", which Qt's GDI font engine lost
 # under Wine), and Ctrl+Shift+C puts it on the X clipboard as one line; Alt+S (the key of Ы on a
-# Latin layout) ends the program with status 0. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
+# Latin layout) ends the program with status 0; started with no stream, --help shows a message
+# box. WINE_RUN runs a Windows program in the Wine prefix in WINE_DIR.
 set -u
 wine_run=$1
 wine_dir=$2
@@ -79,3 +80,13 @@ for _ in 1 2 3 4 5; do
     poll 2 ended && break
 done
 expect_exit_0 "Alt+S"
+
+# Started as from Explorer, with no console and no stream (start hands it none), --help shows the
+# help in a message box under the program's title, which Return closes.
+"$wine_run" "$wine_dir" -- start /wait /unix "$app" --help </dev/null >/dev/null 2>&1 &
+pid=$!
+poll 30 sh -c "xdotool search --onlyvisible --name '^$title\$'" || fail "--help without a stream showed no message box"
+box=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+poll 10 sh -c "xdotool windowactivate $box && [ \$(xdotool getactivewindow) = $box ]" || fail "the help's box did not become active"
+xdotool key Return
+expect_exit_0 "Return in the help's message box"
