@@ -4,8 +4,10 @@
 """The web page in a real browser: Debian's Chromium, headless, driven over its DevTools protocol
 at a phone's size with touch and the network off. Every option of every page is tapped in turn,
 and the page's one-line result must be what the program's own window answers for the same clicks
-(webpagewindow prints it); so must the search's notes, types and markings. Start over, the offline
-load, the 44 px targets, no sideways scroll at 360 px and the axe-core audit, in light and dark.
+(webpagewindow prints it), and its diagrams the window's pixels; so must the search's notes, types
+and markings. Start over, the offline
+load, the 44 px targets, no sideways scroll at 360 px, the axe-core audit in light and dark, and
+the tables without JavaScript.
 
 webpage.py PAGE.html WEBPAGEWINDOW AXE.js [--screenshots DIR]
 """
@@ -224,6 +226,18 @@ def audit(browser, axe, scheme):
     print("ok: axe-core finds no violation in %s" % scheme)
 
 
+def without_script(browser, url, options):
+    """With JavaScript off the tables still read: every option beside its answer, the search
+    that needs the script out of the way."""
+    browser.send("Emulation.setScriptExecutionDisabled", value=True)
+    browser.load(url, PHONE)
+    answers = browser.run("[...document.querySelectorAll('fieldset .answer')].filter(a => a.offsetHeight).length")
+    check(answers == options, "without JavaScript %d of %d answers show" % (answers, options))
+    check(browser.run("document.getElementById('search').offsetHeight") == 0, "without JavaScript the search shows")
+    browser.send("Emulation.setScriptExecutionDisabled", value=False)
+    print("ok: without JavaScript every option shows its answer")
+
+
 def main():
     page, helper, axe_file = sys.argv[1:4]
     shots = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
@@ -276,6 +290,7 @@ def main():
             axe = open(axe_file, encoding="utf-8").read()
             for scheme in ("light", "dark"):
                 audit(browser, axe, scheme)
+            without_script(browser, url, len(window["clicks"]))
             if shots:
                 browser.send("Emulation.setEmulatedMedia", features=[])
                 browser.load(url, DESKTOP)
