@@ -145,7 +145,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # usage errors: status 2 and nothing written
-for arguments in "--chart" "--chart=" "--chart|" "--chart|$scratch/out/a.pdf|--chart|$scratch/out/b.pdf" \
+for arguments in "--chart" "--chart=" "--chart|$scratch/out/a.pdf|--chart|$scratch/out/b.pdf" \
     "--chart|$scratch/out/a.pdf|$scratch/out/b.pdf"; do
     IFS='|'
     # shellcheck disable=SC2086 # one argument per field
@@ -153,6 +153,8 @@ for arguments in "--chart" "--chart=" "--chart|" "--chart|$scratch/out/a.pdf|--c
     unset IFS
     grep -q "^Try 'morvane --help' for more information.\$" "$err" || fail "morvane $arguments: $(cat "$err")"
 done
+chart 2 --chart ""
+grep -q "^morvane: Option 'chart' needs a file name.\$" "$err" || fail "--chart '': $(cat "$err")"
 chart 2 --chart "$(printf '%s/out/\377\376.pdf' "$scratch")"
 [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
 grep -q '^morvane: .*; an argument is not in UTF-8, the code set of file names: .*/out/\\xFF\\xFE\.pdf$' "$err" \
