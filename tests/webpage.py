@@ -5,9 +5,8 @@
 at a phone's size with touch and the network off. Every option of every page is tapped in turn,
 and the page's one-line result must be what the program's own window answers for the same clicks
 (webpagewindow prints it), and its diagrams the window's pixels; so must the search's notes, types
-and markings. Start over, the offline
-load, the 44 px targets, no sideways scroll at 360 px, the axe-core audit in light and dark, and
-the tables without JavaScript.
+and markings. Start over, the offline load, the 44 px targets, no sideways scroll at 360 px, the
+axe-core audit in light and dark, and the tables without JavaScript.
 
 webpage.py PAGE.html WEBPAGEWINDOW AXE.js [--screenshots DIR]
 """
