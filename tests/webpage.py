@@ -300,4 +300,5 @@ def main():
         sys.exit("%d failures" % len(failures))
 
 
-main()
+if __name__ == "__main__":
+    main()
