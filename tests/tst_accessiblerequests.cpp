@@ -123,7 +123,7 @@ int askAll(QWidget *window)
 void closeModalWindows(QObject *owner)
 {
     auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, [] {
+    QObject::connect(timer, &QTimer::timeout, timer, [] {
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         else if (QWidget *modal = QApplication::activeModalWidget())
