@@ -353,15 +353,6 @@ void clearPage(QWidget *sheet)
         clear->trigger();
 }
 
-QString slotText(const QWidget *slot)
-{
-    if (auto *edit = qobject_cast<const QLineEdit *>(slot))
-        return edit->text();
-    if (auto *label = qobject_cast<const QLabel *>(slot))
-        return label->text();
-    return {};
-}
-
 QString pageResult(const MarkingPage &page, const QWidget *sheet)
 {
     QList<QWidget *> slotWidgets;

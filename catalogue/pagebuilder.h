@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "slotmenu.h" // slotText(), with which the builder's callers read the slots
+
 class QString;
 class QWidget;
 struct MarkingPage;
@@ -19,9 +21,6 @@ void buildPage(const MarkingPage &page, QWidget *sheet);
 // Starts the built page over, as it was built: every option unchecked, every slot empty, the
 // diagram its sample. The page's action "Очистить страницу" in the slots' context menus does it.
 void clearPage(QWidget *page);
-
-// The text a result slot shows, whichever look it has.
-QString slotText(const QWidget *slot);
 
 // What the built page `sheet` of `page` found, as one line: "КТ 3102 Г, 1989, Январь".
 QString pageResult(const MarkingPage &page, const QWidget *sheet);

@@ -4,7 +4,6 @@
 
 #include "announcement.h"
 #include "markingpage.h"
-#include "pagebuilder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -46,6 +45,15 @@ QMenu *standardMenu(QWidget *slot)
 }
 
 } // namespace
+
+QString slotText(const QWidget *slot)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(slot))
+        return edit->text();
+    if (auto *label = qobject_cast<const QLabel *>(slot))
+        return label->text();
+    return {};
+}
 
 QString resultLine(std::span<const ResultSlot> rows, const QStringList &texts)
 {

@@ -12,7 +12,10 @@ class QString;
 class QWidget;
 struct ResultSlot;
 
-// Copying what a page found, and the context menu of its result slots.
+// What a result slot shows, copying what a page found, and the context menu of the slots.
+
+// The text a result slot shows, whichever look it has.
+QString slotText(const QWidget *slot);
 
 // The page's action "Копировать результат", Ctrl+Shift+C while the page is shown. It puts the
 // page's result on the clipboard as one line, as the panel reads: the type and the group letter
