@@ -115,9 +115,13 @@ def walk_pages(reader):
         if i == 0:
             # from "Выход", which names no page, Ctrl+Tab says the page turned to and its result
             reader.key("ctrl+Tab")
-            reader.hear(f"{following}: ничего не выбрано")
+            said = reader.hear(f"{following}: ничего не выбрано")
             reader.key("Tab")
-            reader.hear(following)
+            if f"{following} вкладка страницы" in said:
+                # Orca 48 names the tab as the turn selects it, and not again when Tab focuses it
+                reader.hear("табуляция")
+            else:
+                reader.hear(following)
         else:
             reader.key("Tab")
             reader.hear(tab)
