@@ -203,6 +203,36 @@ def walk_search(reader):
           "'Показать' tells the page and its result")
 
 
+# Speech time is counted in characters said: at Orca's usual rate, "выбрано радио-кнопка", 20
+# characters, takes about a second.
+CHARACTERS_A_SECOND = 20
+SPEECH_BUDGET = 30  # seconds of speech for one whole identification on the code page
+
+
+def identify_on_code_page(reader):
+    """One whole identification on the code page, from the first Tab to the whole result
+    heard: a choice in each group, then Ctrl+R. Prints what was said with its speech time, and
+    checks the total against the budget."""
+    start = len(reader.lines())
+    enter_first_group(reader)
+    for slot, result in [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]:
+        if slot != "Тип":
+            reader.key("Tab")
+            reader.hear("радио-кнопка")
+        reader.key("Down")
+        reader.hear(f"{slot}: {result}")
+    reader.key("ctrl+r")
+    reader.hear(f"Кодовая: {CODE_PAGE_COPIED}")
+    said = reader.spoken(start)
+    seconds = sum(len(words) for words in said) / CHARACTERS_A_SECOND
+    print("\nOne identification on the code page, with its speech time:")
+    for words in said:
+        print(f"  {len(words) / CHARACTERS_A_SECOND:4.1f} s  {words}")
+    print(f"speech time: {seconds:.1f} s ({sum(len(w) for w in said)} characters at {CHARACTERS_A_SECOND} a second)")
+    check(seconds <= SPEECH_BUDGET, f"one identification takes {seconds:.1f} s of speech, over {SPEECH_BUDGET} s")
+    print(f"ok: one identification on the code page in {seconds:.1f} s of speech")
+
+
 def print_transcript(reader):
     print("\nWhat Orca said:\n" + "\n".join(reader.transcript()) + "\n")
 
@@ -230,7 +260,7 @@ def main():
                 with orca(env, home) as reader:
                     try:
                         give_keyboard(reader, window, title)
-                        enter_first_group(reader)
+                        identify_on_code_page(reader)
                         print("ok: Orca started after the program finds it and reads it")
                     finally:
                         print_transcript(reader)
