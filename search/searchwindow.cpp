@@ -23,12 +23,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QTimer>
 
 #include <functional>
 
 namespace {
 
 constexpr QSize StartSize {580, 500};
+constexpr int TypingPause = 500; // ms without a key, after which what is typed is told
 
 // The paint as a flat patch with a black edge, so that white and silver show too.
 QWidget *swatch(const MarkingColour &colour, QWidget *parent)
@@ -150,7 +152,6 @@ public:
         // as the person meets it: the page, what stands on the body, and what it gives
         setAccessibleName(text(marking.type.page->tab) + QStringLiteral(": ") + spoken.join(QStringLiteral("; "))
                           + QStringLiteral("; ") + found);
-        button->setAccessibleDescription(accessibleName());
     }
 
 protected:
@@ -207,14 +208,12 @@ QGroupBox *pageMarkings(const MarkingPage &page, const QList<Marking> &markings,
     return box;
 }
 
-QString missingPages(const QStringList &tabs)
+QString onPages(const QString &onOne, const QString &onMany, const QStringList &tabs)
 {
     QStringList quoted;
     for (const QString &tab : tabs)
         quoted.append(u'«' + tab + u'»');
-    const QString line = tabs.size() == 1 ? QStringLiteral("Нет маркировки на странице %1.")
-                                          : QStringLiteral("Нет маркировки на страницах %1.");
-    return line.arg(quoted.join(QStringLiteral(", ")));
+    return (tabs.size() == 1 ? onOne : onMany).arg(quoted.join(QStringLiteral(", ")));
 }
 
 // The list of types found. Qt 6.4 tells screen readers that its current item has the focus
@@ -232,6 +231,25 @@ protected:
             QListWidget::currentChanged(current, previous);
         else // past QListView's, which is what tells of the focus
             QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    }
+
+    // The item chosen while the person typed is current already as the list takes the focus, so
+    // it is told here, after Qt tells of the list's focus: a screen reader would otherwise name
+    // only the list.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QListWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &TypeList::tellCurrent, Qt::QueuedConnection);
+    }
+
+private:
+    void tellCurrent()
+    {
+        if (hasFocus() && currentIndex().isValid() && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        }
     }
 };
 
@@ -252,6 +270,19 @@ QLabel *note(const QString &words, QWidget *parent)
     auto *label = new QLabel(words, parent);
     label->setObjectName(QStringLiteral("Note"));
     label->setWordWrap(true);
+    return label;
+}
+
+// The note on the pages without the type's marking; a screen reader is told the pages with it,
+// which a person who cannot glance over the markings wants to know.
+QLabel *missingPagesNote(const QStringList &missing, const QStringList &present, QWidget *parent)
+{
+    QLabel *label = note(onPages(QStringLiteral("Нет маркировки на странице %1."),
+                                 QStringLiteral("Нет маркировки на страницах %1."),
+                                 missing),
+                         parent);
+    label->setAccessibleName(
+        onPages(QStringLiteral("Маркировки на странице %1."), QStringLiteral("Маркировки на страницах %1."), present));
     return label;
 }
 
@@ -318,8 +349,13 @@ SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
     layout->addLayout(searchRow);
     layout->addLayout(results, 1);
 
-    // what the person typed finds, told as it changes
-    connect(m_search, &QLineEdit::textChanged, this, [this] {
+    // what the person typed finds, told once typing pauses: told after each key, the notes
+    // queue up behind one another, and the last, the one that counts, comes seconds late
+    auto *typingPause = new QTimer(this);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(TypingPause);
+    connect(typingPause, &QTimer::timeout, this, [this] { announce(typedFinds()); });
+    connect(m_search, &QLineEdit::textChanged, this, [this, typingPause] {
         // the length cap counts UTF-16 units and may cut a pasted character in two; its first
         // half goes, and the shorter line is found instead
         const int cursor = m_search->cursorPosition();
@@ -328,7 +364,7 @@ SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
             return;
         }
         findTyped();
-        announce(typedFinds());
+        typingPause->start();
     });
     connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -390,7 +426,8 @@ QString SearchWindow::typedFinds() const
         lines.removeLast(); // "Похожие:", which the count stands for
         return (lines << QStringLiteral("Похожих типов: %1.").arg(m_query.types.size())).join(u' ');
     }
-    return QStringList {foundTypes(m_query.neighbours ? 0 : m_query.types.size()), notes()}.join(u' ').trimmed();
+    // where nothing typed was used, every type is listed, and counting them would tell nothing
+    return QStringList {foundTypes(m_query.found ? m_query.types.size() : 0), notes()}.join(u' ').trimmed();
 }
 
 // The lines of notes the markings show now, as one text to be read out.
@@ -398,7 +435,7 @@ QString SearchWindow::notes() const
 {
     QStringList lines;
     for (const QLabel *note : m_markings->widget()->findChildren<QLabel *>(QStringLiteral("Note")))
-        lines.append(note->text());
+        lines.append(note->accessibleName().isEmpty() ? note->text() : note->accessibleName());
     return lines.join(u' ');
 }
 
@@ -444,14 +481,14 @@ void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBo
         emit showRequested(*marking.type.page, optionNames(marking));
     };
     QStringList missing;
+    QStringList present;
     for (const MarkingPage *page : Catalogue::pages()) {
         QList<Marking> onPage = markings;
         onPage.removeIf([page](const Marking &marking) { return marking.type.page != page; });
-        if (onPage.isEmpty())
-            missing.append(text(page->tab));
-        else
+        (onPage.isEmpty() ? missing : present).append(text(page->tab));
+        if (!onPage.isEmpty())
             layout.addWidget(pageMarkings(*page, onPage, show, sheet));
     }
     if (!missing.isEmpty())
-        layout.addWidget(note(missingPages(missing), sheet));
+        layout.addWidget(missingPagesNote(missing, present, sheet));
 }

@@ -175,31 +175,41 @@ def walk_page_keys(reader):
 def walk_search(reader):
     reader.key("ctrl+f")
     not_said(reader.hear("Поиск по типу", "Тип:"), "&")
-    reader.type("3107")
-    said = reader.hear("Найдено типов: 1.", "«Цветовая (2 точки)», «Нестандартная 2».")
-    # after "3", the many types like it are counted, not read out one by one
-    check("Похожих типов: 24." in said, f"the types like '3' were not counted: {said!r}")
+    reader.type("3")
+    # the many types like it are counted, not read out one by one
+    said = reader.hear("Похожих типов: 24.")
     not_said(said, "КТ 3166")
+    reader.type("107")
+    said = reader.hear("Найдено типов: 1.",
+                       "Маркировки на страницах «Кодовая», «Цветовая (4 точки)», «Нестандартная 1».")
+    # told once typing pauses: the last note alone, without those of the digits before
+    said_once(said, "Найдено типов")
+    not_said(said, "Похожих")
     not_said(said, "Найденные типы")
     reader.key("ctrl+a")
     reader.type("315")
-    reader.hear("315 в справочнике нет.", "Похожие:", "КТ 3157")
+    said = reader.hear("315 в справочнике нет.", "Похожие:", "КТ 3157")
+    said_once(said, "в справочнике нет")
+    reader.key("ctrl+a")
+    reader.type("zzz")
+    not_said(reader.hear("при поиске не учтено."), "Найдено типов")
     reader.key("ctrl+a")
     reader.type("3107")
     reader.hear("Найдено типов: 1.")
     reader.key("Return")
-    reader.hear("Найденные типы")
+    reader.hear("Найденные типы", "КТ 3107")
     reader.key("Tab")
     reader.hear("Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
     reader.key("Tab")
-    reader.hear("Показать")
+    not_said(reader.hear("Показать"), "КТ 3107")
     reader.key("Tab")
     reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107")
     reader.key("Tab")
-    reader.hear("Показать")
+    not_said(reader.hear("Показать"), "КТ 3107")
     reader.key("space")
     reader.hear("Цветовая (4 точки): КТ 3107")
-    print("ok: the search window tells the types found and its notes, each marking and its 'Показать'; "
+    print("ok: the search window tells what is typed once typing pauses, where the type is, input it ignores "
+          "whole, the type chosen as the list is entered, each marking once and its 'Показать' briefly; "
           "'Показать' tells the page and its result")
 
 

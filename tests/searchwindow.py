@@ -87,10 +87,13 @@ def check_names(frame, search):
     named(frame, "Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
     buttons = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
     check(len(buttons) == 4, f"{len(buttons)} buttons 'Показать' for four markings")
-    described = [b for b in buttons if b.description == FOUR_DOT_3107]
-    check(len(described) == 1, "no 'Показать' described by its marking")
-    print("ok: the search line, the list and the markings of КТ 3107 are named; four buttons 'Показать'")
-    return described[0]
+    # the marking is said as the focus meets it, and its button, met next, not again
+    check(not any(b.description for b in buttons), "a 'Показать' repeats its marking")
+    show = [b for b in descendants(named(frame, FOUR_DOT_3107), pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
+    check(len(show) == 1, "no 'Показать' in the marking")
+    print("ok: the search line, the list and the markings of КТ 3107 are named; four buttons 'Показать', "
+          "each named briefly")
+    return show[0]
 
 
 def check_show(program, main, show):

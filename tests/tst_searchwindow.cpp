@@ -297,6 +297,9 @@ void tst_SearchWindow::shouldShowEveryMarkingPageByPage()
             {"Marking:RadioButton75", "Marking:RadioButton32", "Marking:RadioButton135", "Marking:RadioButton136"}));
     CHILD(note, QLabel, window, "Note");
     QCOMPARE(note->text(), QStringLiteral("Нет маркировки на страницах «Цветовая (2 точки)», «Нестандартная 2»."));
+    // a screen reader is told where the markings are
+    QCOMPARE(note->accessibleName(),
+             QStringLiteral("Маркировки на страницах «Кодовая», «Цветовая (4 точки)», «Нестандартная 1»."));
 }
 
 void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo_data()
@@ -386,7 +389,8 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Показать"));
-        QCOMPARE(accessible->text(QAccessible::Description), names.last());
+        // the marking is said as the focus meets it, and not again by its button
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
     }
     QTEST(names, "names");
 }
