@@ -47,8 +47,11 @@ std::pair<int, int> partAt(const QString &text, int offset, QAccessible::TextBou
     }
 }
 
-// A single-line field of text: a line edit, or a label shown as a read-only field.
-class TextFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// A single-line field of text: a line edit, or a label shown as a read-only field. An editable
+// line edit can be filled through it too, as dictation tools and on-screen keyboards do.
+class TextFieldAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface
 {
 public:
     explicit TextFieldAccessible(QWidget *field)
@@ -59,6 +62,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && edit() && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -177,6 +182,19 @@ public:
     }
 
     void scrollToSubstring(int, int) override { }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+
+    // as typing over a selection does: the line's length limit holds, and it tells of the change
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (!edit() || edit()->isReadOnly())
+            return;
+        const auto [start, end] = inText(startOffset, endOffset);
+        edit()->setSelection(start, end - start);
+        edit()->insert(text);
+    }
 
 private:
     QLineEdit *edit() const { return qobject_cast<QLineEdit *>(widget()); }

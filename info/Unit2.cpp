@@ -103,6 +103,8 @@ void TForm2::createMemo()
     m_memo->setAccessibleName(QStringLiteral("О программе"));
     m_memo->setGeometry(8, 296, 385, 105);
     m_memo->setReadOnly(true);
+    // a caret, so that the arrows go through the text and a screen reader reads it line by line
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = m_memo->palette();
     palette.setBrush(QPalette::Base, palette.button());

@@ -130,7 +130,7 @@ def walk_pages(reader):
     print("ok: Ctrl+Tab from 'Выход' says the page turned to and its result")
 
 
-def walk_page_keys(reader):
+def walk_page_keys(reader, window, title):
     """From an option of the last page, Ctrl+Tab turns round to the code page and says what it
     found; the copy and the clearing say what they did."""
     reader.key("Tab")
@@ -167,9 +167,23 @@ def walk_page_keys(reader):
     reader.hear("Найти тип", "Ctrl+F")
     reader.key("Down")
     reader.hear("Очистить страницу", "Esc")
-    reader.key("Escape", "Escape")
-    reader.settle()
-    print("ok: F10 opens the menu, and its items are heard with their shortcuts")
+    # the menu closed, the menu bar keeps the keyboard: on to "О программе"
+    reader.key("Escape")
+    reader.hear("Программа")
+    reader.key("Right")
+    reader.hear("О программе")
+    reader.key("Return")
+    reader.hear("Ok")
+    reader.key("Tab")
+    reader.hear("Программа предназначена для радиолюбителей")
+    reader.key("Down")
+    reader.hear("Если Вы, при сборке очередной схемы")
+    reader.key("Down")
+    reader.hear("определения типономинала транзисторов")
+    reader.key("Escape")
+    # with no window manager here to hand the keyboard back, the test does
+    give_keyboard(reader, window, title)
+    print("ok: F10 opens the menu, its items are heard with their shortcuts; the About text is read line by line")
 
 
 def walk_search(reader):
@@ -219,28 +233,50 @@ CHARACTERS_A_SECOND = 20
 SPEECH_BUDGET = 30  # seconds of speech for one whole identification on the code page
 
 
-def identify_on_code_page(reader):
-    """One whole identification on the code page, from the first Tab to the whole result
-    heard: a choice in each group, then Ctrl+R. Prints what was said with its speech time, and
-    checks the total against the budget."""
-    start = len(reader.lines())
-    enter_first_group(reader)
-    for slot, result in [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]:
-        if slot != "Тип":
+def identify(reader, tab, groups, start):
+    """One identification on the page in front, the focus in its first group: a choice in each
+    group, then Ctrl+R. Prints what was said since `start` with its speech time, and returns it."""
+    for i, (title, slot, result, _) in enumerate(groups):
+        if i:
             reader.key("Tab")
             reader.hear("радио-кнопка")
-        reader.key("Down")
+        reader.key("Down" if title else "Right")
         reader.hear(f"{slot}: {result}")
     reader.key("ctrl+r")
-    reader.hear(f"Кодовая: {CODE_PAGE_COPIED}")
+    reader.hear(f"{tab}: ")
     said = reader.spoken(start)
     seconds = sum(len(words) for words in said) / CHARACTERS_A_SECOND
-    print("\nOne identification on the code page, with its speech time:")
+    print(f"\nOne identification on {tab!r}, with its speech time:")
     for words in said:
         print(f"  {len(words) / CHARACTERS_A_SECOND:4.1f} s  {words}")
     print(f"speech time: {seconds:.1f} s ({sum(len(w) for w in said)} characters at {CHARACTERS_A_SECOND} a second)")
-    check(seconds <= SPEECH_BUDGET, f"one identification takes {seconds:.1f} s of speech, over {SPEECH_BUDGET} s")
-    print(f"ok: one identification on the code page in {seconds:.1f} s of speech")
+    return seconds
+
+
+def identify_on_every_page(reader):
+    """One whole identification on each page, from the first Tab into it to the whole result
+    heard; the code page's is kept within the budget."""
+    start = len(reader.lines())
+    enter_first_group(reader)
+    for i, (tab, groups, _) in enumerate(PAGES):
+        if i:
+            # on through the filled slots to "Выход", the page tabs, and the next page
+            for _ in PAGES[i - 1][2]:
+                reader.key("Tab")
+                reader.hear("только для чтения")
+            reader.key("Tab")
+            reader.hear("Выход")
+            reader.key("Tab")
+            reader.hear(PAGES[i - 1][0])
+            reader.key("Right")
+            reader.hear(tab)
+            start = len(reader.lines())
+            reader.key("Tab")
+            reader.hear("радио-кнопка")
+        seconds = identify(reader, tab, groups, start)
+        if i == 0:
+            check(seconds <= SPEECH_BUDGET, f"one identification takes {seconds:.1f} s of speech, over {SPEECH_BUDGET} s")
+            print(f"ok: one identification on the code page in {seconds:.1f} s of speech")
 
 
 def print_transcript(reader):
@@ -260,7 +296,7 @@ def main():
                     with program(path, env, title) as window:
                         give_keyboard(reader, window, title)
                         walk_pages(reader)
-                        walk_page_keys(reader)
+                        walk_page_keys(reader, window, title)
                         walk_search(reader)
                 finally:
                     print_transcript(reader)
@@ -270,7 +306,7 @@ def main():
                 with orca(env, home) as reader:
                     try:
                         give_keyboard(reader, window, title)
-                        identify_on_code_page(reader)
+                        identify_on_every_page(reader)
                         print("ok: Orca started after the program finds it and reads it")
                     finally:
                         print_transcript(reader)

@@ -76,8 +76,27 @@ def check_one_window(pid, main, frame):
     return search
 
 
+def type_found(frame, name):
+    return pyatspi.findAllDescendants(frame, lambda o: o.name == name and o.getRole() == pyatspi.ROLE_LIST_ITEM)
+
+
+def check_filled_through_atspi(frame):
+    """Dictation tools and on-screen keyboards fill the line through AT-SPI's EditableText."""
+    field = named(frame, "Тип для поиска")
+    line, text = field.queryEditableText(), field.queryText()
+    line.setTextContents("3102")
+    wait_for("КТ 3102 found from the text set", lambda: type_found(frame, "КТ 3102"))
+    line.insertText(0, "КТ", len("КТ"))
+    wait_for("КТ put before the number", lambda: text.getText(0, -1) == "КТ3102")
+    line.deleteText(0, 2)
+    line.setTextContents("")
+    wait_for("the line emptied", lambda: text.getText(0, -1) == "")
+    print("ok: the search line is filled and emptied through AT-SPI's EditableText, and finds what it is given")
+
+
 def check_names(frame, search):
     activate(search, frame)
+    check_filled_through_atspi(frame)
     xdotool("type", "3107")
     check(named(frame, "Тип для поиска").getRole() == pyatspi.ROLE_TEXT, "the search line is no text field")
     check(named(frame, "Найденные типы").getRole() == pyatspi.ROLE_LIST, "the list of types is no list")
