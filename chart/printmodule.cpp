@@ -3,8 +3,12 @@
 // The module morvane_print: the one place that uses Qt PrintSupport.
 #include "printpreview.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -29,6 +33,30 @@ void keepWideEnoughForItsToolbar(QDialog &preview)
     }
 }
 
+// Qt leaves the toolbar's buttons to the mouse and shows the page count beside the page field,
+// where a screen reader does not find it: "Печать" takes the focus by Tab too, and the page
+// field is named with the count, "Страница 1 из 6".
+void openToTheKeyboard(QPrintPreviewDialog &preview)
+{
+    auto *toolBar = preview.findChild<QToolBar *>();
+    auto *pages = preview.findChild<QPrintPreviewWidget *>();
+    if (!toolBar || !pages)
+        return;
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : toolBar->actions()) {
+        if (QWidget *button = toolBar->widgetForAction(action); button && action->text() == print)
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+    for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QComboBox *>(field->parentWidget()))
+            continue; // the zoom box's
+        QObject::connect(pages, &QPrintPreviewWidget::previewChanged, field, [field, pages] {
+            field->setAccessibleName(
+                QStringLiteral("Страница %1 из %2").arg(pages->currentPage()).arg(pages->pageCount()));
+        });
+    }
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const char *name, PaintPages paint)
@@ -47,6 +75,7 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
                                        .filePath(QString::fromUtf8(name) + QStringLiteral(".pdf")));
     }
     keepWideEnoughForItsToolbar(*preview);
+    openToTheKeyboard(*preview);
     QObject::connect(
         preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
     preview->open();

@@ -12,6 +12,7 @@ said in each, with the times, is printed at the end of each.
     orcawalks.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -184,6 +185,20 @@ def walk_page_keys(reader, window, title):
     # with no window manager here to hand the keyboard back, the test does
     give_keyboard(reader, window, title)
     print("ok: F10 opens the menu, its items are heard with their shortcuts; the About text is read line by line")
+    # the print preview: Tab reaches the page field, named with the count, and "Печать"
+    reader.key("ctrl+p")
+    reader.hear("Просмотр печати", "%", heard=any)
+    said = ""
+    for _ in range(5):
+        reader.key("Tab")
+        said += reader.hear("табуляция", "Tab", "Печать", "Страница", "%", heard=any)
+        if "Печать" in said:
+            break
+    check("Печать нажимаемая кнопка" in said or "Печать кнопка" in said, f"Tab did not reach 'Печать': {said!r}")
+    check(re.search(r"Страница 1 из \d+", said), f"the page field was not named with the count: {said!r}")
+    reader.key("Escape")
+    give_keyboard(reader, window, title)
+    print("ok: in the print preview Tab reaches the page field, 'Страница 1 из N', and 'Печать'")
 
 
 def walk_search(reader):

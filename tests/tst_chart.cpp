@@ -14,6 +14,7 @@
 #include "typeindex.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 namespace {
@@ -686,6 +688,24 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     CHILD(pages, QPrintPreviewWidget, preview, "");
     QTRY_VERIFY(pages->pageCount() > 0);
+    // by keyboard: Tab reaches "Печать", and the page field is named with the page count
+    CHILD(toolBar, QToolBar, preview, "");
+    QStringList tabbed;
+    for (QAction *action : toolBar->actions()) {
+        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action));
+        if (button && (button->focusPolicy() & Qt::TabFocus))
+            tabbed << action->text();
+    }
+    QCOMPARE(tabbed, QStringList {QCoreApplication::translate("QPrintPreviewDialog", "Print")});
+    const auto namedFields = [toolBar] {
+        QStringList named;
+        for (const QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
+            if (!field->accessibleName().isEmpty())
+                named << field->accessibleName();
+        }
+        return named;
+    };
+    QTRY_COMPARE(namedFields(), QStringList {QStringLiteral("Страница 1 из %1").arg(pages->pageCount())});
     // without a printer, the PDF "Печать" writes is offered in the documents, not the working folder
     if (preview->printer()->outputFormat() == QPrinter::PdfFormat) {
         QCOMPARE(QFileInfo(preview->printer()->outputFileName()).absolutePath(),
