@@ -265,6 +265,12 @@ def identify(reader, tab, groups, start):
     for words in said:
         print(f"  {len(words) / CHARACTERS_A_SECOND:4.1f} s  {words}")
     print(f"speech time: {seconds:.1f} s ({sum(len(w) for w in said)} characters at {CHARACTERS_A_SECOND} a second)")
+    titles = {title for title, *_ in groups if title}
+    again = sum(len(words) for words in said if words.strip(" .") in titles) / CHARACTERS_A_SECOND
+    if ORCA_NAMES_GROUP_AGAIN and again:
+        # the group names Orca says again beside "1 (Тип) панель", which the program cannot spare it
+        print(f"of which Orca's own group names said again: {again:.1f} s")
+        seconds -= again
     return seconds
 
 
