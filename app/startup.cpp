@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 constexpr int NoSessionStatus = 1;
@@ -74,5 +77,13 @@ int runMorvane(int &argc, char **argv)
     ProgramWindows windows;
     windows.form1.show();
     new AfterFirstFrame(&windows.form1);
-    return app->exec();
+    const int status = app->exec();
+    // Qt's Wayland client can deadlock in its display's destructor, waiting for an event thread
+    // that waits in turn (seen with Qt 6.4 and 6.8 on a busy machine), and the closed program
+    // would never end. Nothing is left to save, so it ends here.
+    if (QGuiApplication::platformName() == u"wayland") {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
