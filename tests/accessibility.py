@@ -36,9 +36,9 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe):
+def wait_for(what, probe, timeout=TIMEOUT):
     """Polls probe() until it returns something true, and returns that."""
-    deadline = time.monotonic() + TIMEOUT
+    deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = probe()
         if found:

@@ -218,8 +218,11 @@ def program(path, env, title):
     app = subprocess.Popen([path], env=env)
     try:
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(app.pid), "--name", f"^{title}$"]
+        # the sanitizer build, starting while the last session's bus and Orca still end, once
+        # took longer than the usual wait
         window = wait_for("the program's window",
-                          lambda: subprocess.run(search, env=env, capture_output=True, text=True).stdout.split())
+                          lambda: subprocess.run(search, env=env, capture_output=True, text=True).stdout.split(),
+                          timeout=45)
         yield window[0]
     finally:
         stop(app)
