@@ -13,23 +13,14 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from webpage import PHONE, Browser, wait_for  # noqa: E402 (beside the test that drives the page)
-
-FIRST_PAINT = "performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
+from webpage import Browser, open_as_phone  # noqa: E402 (beside the test that drives the page)
 
 
 def first_paint(url):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         browser = Browser(profile)
         try:
-            browser.send("Network.enable")
-            browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
-                         downloadThroughput=-1, uploadThroughput=-1)
-            browser.send("Page.enable")
-            browser.send("Emulation.setCPUThrottlingRate", rate=4)
-            browser.load(url, PHONE)
-            wait_for(lambda: browser.run(FIRST_PAINT) is not None, "the first paint")
-            return browser.run(FIRST_PAINT)
+            return open_as_phone(browser, url)
         finally:
             browser.close()
 

@@ -117,6 +117,23 @@ class Browser:
 failures = []
 
 
+FIRST_PAINT = "performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
+
+
+def open_as_phone(browser, url):
+    """Loads url as a phone at the bench opens it: at its size, by touch, with the network off and
+    the CPU slowed 4x; returns the first paint in ms."""
+    browser.send("Network.enable")
+    browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    browser.send("Page.enable")
+    browser.send("Emulation.setCPUThrottlingRate", rate=4)
+    browser.load(url, PHONE)
+    wait_for(lambda: browser.run(FIRST_PAINT) is not None, "the first paint")
+    return browser.run(FIRST_PAINT)
+
+
 def check(condition, what):
     if not condition:
         failures.append(what)
@@ -248,16 +265,7 @@ def main():
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         browser = Browser(profile)
         try:
-            browser.send("Network.enable")
-            browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
-                         downloadThroughput=-1, uploadThroughput=-1)
-            browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-            browser.send("Page.enable")
-            browser.send("Emulation.setCPUThrottlingRate", rate=4)
-            browser.load(url, PHONE)
-            first_paint = "performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
-            wait_for(lambda: browser.run(first_paint) is not None, "the first paint")
-            paint = browser.run(first_paint)
+            paint = open_as_phone(browser, url)
             print("first contentful paint with the CPU slowed 4x: %s ms; %d bytes" % (paint, size))
             browser.send("Emulation.setCPUThrottlingRate", rate=1)
             requested = [e["params"]["request"]["url"] for e in browser.events
