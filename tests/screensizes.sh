@@ -73,14 +73,19 @@ for screen in "480 360 1" "320 240 1" "1024 768 2"; do
     ) || exit 1
 done
 
-# The search window on a larger screen
-(
-    session 1280 1024
-    start
+# open_search: Ctrl+F in the main window; the search window, once framed, in $search
+open_search() {
     xdotool windowactivate --sync "$win" key ctrl+f
     poll 10 sh -c "xdotool search --onlyvisible --name '^Поиск по типу\$'" || fail "no search window"
     search=$(xdotool search --onlyvisible --name '^Поиск по типу$' | head -n 1)
     poll 15 sh -c "xprop -id $search _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the search window"
+}
+
+# The search window on a larger screen
+(
+    session 1280 1024
+    start
+    open_search
     set -- $(frame_of "$win")
     main_left=$1 main_bottom=$4
     set -- $(frame_of "$search")
@@ -100,10 +105,7 @@ done
 (
     session 1280 1024
     start
-    xdotool windowactivate --sync "$win" key ctrl+f
-    poll 10 sh -c "xdotool search --onlyvisible --name '^Поиск по типу\$'" || fail "no search window"
-    search=$(xdotool search --onlyvisible --name '^Поиск по типу$' | head -n 1)
-    poll 15 sh -c "xprop -id $search _NET_FRAME_EXTENTS | grep -q '='" || fail "openbox did not frame the search window"
+    open_search
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 480, 360"
     on_small_area() {
         for window in "$win" "$search"; do
