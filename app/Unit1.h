@@ -49,8 +49,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-
-protected:
     void changeEvent(QEvent *event) override;
 
 private:

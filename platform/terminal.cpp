@@ -94,8 +94,7 @@ void showInWindow(std::FILE *stream, const QString &text)
         return;
     }
     int argc = 1;
-    char command[] = "morvane";
-    char *argv[] = {command, nullptr};
+    char *argv[] = {const_cast<char *>(ProgramInfo::Command), nullptr};
     const QApplication app(argc, argv);
     QMessageBox box(stream == stderr ? QMessageBox::Critical : QMessageBox::Information, title, QString());
     box.setTextFormat(Qt::RichText);
