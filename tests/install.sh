@@ -70,7 +70,8 @@ echo "ok: no Debian changelog or lintian override"
 
 # The print preview's module, where the installed program looks for it: a path from its own folder.
 elf=$prefix/bin/$command
-module_dir=$(strings -el "$elf" | sed -n 's|^/\(\.\./.*/morvane\)$|\1|p' | head -n 1) # a UTF-16 literal
+# a UTF-16 literal, which strings may run together with a character stored just before it
+module_dir=$(strings -el "$elf" | sed -n 's|^.*/\(\.\./.*/morvane\)$|\1|p' | head -n 1)
 [ -n "$module_dir" ] && [ -f "$prefix/bin/$module_dir/morvane_print.so" ] \
     || fail "no print module where bin/$command looks for it (bin/$module_dir)"
 readelf -d "$prefix/bin/$module_dir/morvane_print.so" | grep -q 'BIND_NOW' || fail "the print module has no -z now"
