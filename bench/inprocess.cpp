@@ -83,6 +83,7 @@ private slots:
     void firstVisit();
     void openSearchWindow();
     void searchAsTyped();
+    void layOutChart();
     void writeChart();
 };
 
@@ -238,6 +239,17 @@ void tst_InProcess::searchAsTyped()
         RepaintWatch paints(markings->widget());
         QVERIFY(paints.repaintedAfter([] {}));
         next = next == u"КТ3107" ? QStringLiteral("КТ3102Г") : QStringLiteral("КТ3107");
+    }
+}
+
+// The chart's pages laid out for A4 from the catalogue's tables, as the print preview and
+// `--chart` do before they paint.
+void tst_InProcess::layOutChart()
+{
+    const QPageLayout a4 = Chart::pageLayout(QPageSize(QPageSize::A4));
+    QBENCHMARK
+    {
+        QCOMPARE_GT(Chart::layout(a4).size(), 1);
     }
 }
 
