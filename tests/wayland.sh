@@ -75,7 +75,16 @@ background_shown() {
 }
 poll 10 background_shown || fail "weston shows no background"
 
+# bare: no window on the screen, as a look that fails cannot tell
+bare() {
+    case $(shown) in 0x0* | "${screen_w}x${screen_h}+0+0") return 0 ;; esac
+    return 1
+}
+
 start() {
+    # a window just closed can stay on the screen a moment while weston takes it away, and a
+    # slow start would take it for its own
+    poll 10 bare || fail "the last window stays on the screen: $(shown)"
     WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland DISPLAY= "$app" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
     pid=$!
     poll 15 shows_other_than "" || fail "no window"
