@@ -54,11 +54,15 @@ settled() { # settled: the windows' box, once two looks a moment apart agree (a 
     while sleep 0.3; now=$(shown); [ -z "$now" ] || [ "$now" != "$before" ]; do before=$now; done
     echo "$now"
 }
-# shows_other_than BOX: a window box other than BOX; a bare screen trims to nothing ("0x0+...") or to itself
+# bare_box BOX: the box of a bare screen, which trims to nothing ("0x0+...") or to itself
+bare_box() {
+    case $1 in 0x0* | "${screen_w}x${screen_h}+0+0") return 0 ;; esac
+    return 1
+}
+# shows_other_than BOX: a window box other than BOX (a look that fails shows none)
 shows_other_than() {
     now=$(shown)
-    case $now in "" | 0x0* | "${screen_w}x${screen_h}+0+0") return 1 ;; esac
-    [ "$now" != "$1" ]
+    [ -n "$now" ] && ! bare_box "$now" && [ "$now" != "$1" ]
 }
 
 # weston's X11 backend moves its pointer by how far the X pointer moved, from wherever it was:
@@ -76,10 +80,7 @@ background_shown() {
 poll 10 background_shown || fail "weston shows no background"
 
 # bare: no window on the screen, as a look that fails cannot tell
-bare() {
-    case $(shown) in 0x0* | "${screen_w}x${screen_h}+0+0") return 0 ;; esac
-    return 1
-}
+bare() { bare_box "$(shown)"; }
 
 start() {
     # a window just closed can stay on the screen a moment while weston takes it away, and a
