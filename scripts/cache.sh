@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # The machine's cache, sourced by the scripts that keep what they build once outside the clone:
-# the cross Qt and the Debian 13 root. Each entry is a folder whose name holds what it was built
-# from, so a change of any of that makes a new entry. It is built under a temporary name and
-# renamed when complete, so an entry that exists is whole, and a lock beside it lets one run at a
-# time build it while the others wait for it.
+# the cross Qt and the Debian 13 root (scripts/check keeps clang-tidy's passes there too). Each
+# entry is a folder whose name holds what it was built from, so a change of any of that makes a
+# new entry. It is built under a temporary name and renamed when complete, so an entry that exists
+# is whole, and a lock beside it lets one run at a time build it while the others wait for it.
 morvane_cache=${MORVANE_CACHE:-}
 if [ -z "$morvane_cache" ]; then
     if [ "$(id -u)" -eq 0 ]; then
