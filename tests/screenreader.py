@@ -191,9 +191,10 @@ def orca(env, home):
     open(log, "wb").close()
     terminal, debug_file = os.openpty()
     tty.setraw(debug_file)
+    errors = open(os.path.join(home, "orca.stderr"), "w+")
     screen_reader = subprocess.Popen(["orca", "--debug-file", os.ttyname(debug_file),
                                       "--user-prefs", os.path.join(home, "orca")],
-                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     env=env, stdout=subprocess.DEVNULL, stderr=errors)
     # held open here too: a terminal that no one holds open reads as ended
     copier = threading.Thread(target=copy_as_written, args=(terminal, log), daemon=True)
     copier.start()
@@ -201,12 +202,17 @@ def orca(env, home):
         deadline = time.monotonic() + TIMEOUT
         reader = Orca(log, env)
         while not reader.spoken():
-            check(time.monotonic() < deadline and screen_reader.poll() is None, "Orca did not start")
+            if screen_reader.poll() is not None:
+                errors.seek(0)
+                raise Failure(f"Orca ended with status {screen_reader.returncode} before it spoke, saying:\n"
+                              + errors.read()[-2000:])
+            check(time.monotonic() < deadline, "Orca said nothing")
             time.sleep(0.05)
         reader.settle()
         yield reader
     finally:
         stop(screen_reader)
+        errors.close()
         os.close(debug_file)
         copier.join(timeout=5)
         os.close(terminal)
