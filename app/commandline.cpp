@@ -123,6 +123,27 @@ void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, cons
     }
 }
 
+// Each option that writes a file takes one name, once, and only one of them is given: the program
+// writes one file and ends, and would otherwise leave one unwritten without a word.
+QString fileOptionsError(const QCommandLineParser &parser, const QList<QCommandLineOption> &fileOptions)
+{
+    QStringList given;
+    for (const QCommandLineOption &option : fileOptions) {
+        const QString name = option.names().constFirst();
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            return QStringLiteral("Option '%1' is given more than once.").arg(name);
+        if (values.size() == 1 && values.constFirst().isEmpty())
+            return QStringLiteral("Option '%1' needs a file name.").arg(name);
+        if (!values.isEmpty())
+            given << QStringLiteral("'%1'").arg(name);
+    }
+    if (given.size() > 1)
+        return QStringLiteral("Options %1 cannot be given together; write one file at a time.")
+            .arg(given.join(QStringLiteral(" and ")));
+    return {};
+}
+
 // Qt's help text names the program as it was started, which it learns from the application object.
 QString helpText(const QCommandLineParser &parser, int argc, char **argv)
 {
@@ -169,10 +190,8 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return finishOutput();
     }
-    if (parser.values(chart).size() > 1)
-        return usageError(QStringLiteral("Option 'chart' is given more than once."));
-    if (parser.isSet(chart) && parser.value(chart).isEmpty())
-        return usageError(QStringLiteral("Option 'chart' needs a file name."));
+    if (const QString error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
+        return usageError(error);
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argv[0]);
     if (parser.isSet(html))

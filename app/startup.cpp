@@ -8,6 +8,7 @@
 #include "programinfo.h"
 #include "qtrussian.h"
 #include "session.h"
+#include "shortage.h"
 #include "terminal.h"
 
 #ifndef Q_OS_WIN
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int NoSessionStatus = 1;
+constexpr int ShortageStatus = 1;
 
 // What the main window's first frame does not need, done once that frame is on the screen: the
 // program's icon, which the window manager needs only for a mapped window and whose five sizes
@@ -63,11 +65,15 @@ private:
 int runMorvane(int &argc, char **argv)
 {
     takeClosedStandardDescriptors();
+    if (!hasEnoughDescriptors())
+        return ShortageStatus;
+    sayWhenMemoryRunsOut();
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;
     const std::unique_ptr<QApplication> app = openSession(argc, argv);
     if (!app)
         return NoSessionStatus;
+    sayWhenDisplayIsLost();
 #ifndef Q_OS_WIN
     new ScreenReaderStatus(app.get());
 #endif

@@ -6,7 +6,18 @@
 #include "outputfile.h"
 #include "terminal.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -17,6 +28,82 @@ int cannotWrite(FileProblem problem, const QString &path, const QString &reason)
     printProblem(problem.russian, problem.english, path + QStringLiteral(": ") + reason);
     return WriteErrorStatus;
 }
+
+#ifndef Q_OS_WIN
+// Every Qt application looks into its runtime folder as it starts (for a Flatpak's mark), and
+// where XDG_RUNTIME_DIR names no private folder of this user's, Qt warns and makes one, in /tmp
+// or where the variable points. A file written without a window needs none: it is given a
+// private one of its own for its life, taken away with it, and the variable is as it was.
+class PrivateRuntimeFolder
+{
+public:
+    PrivateRuntimeFolder()
+    {
+        struct stat folder {
+        };
+        const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+        if (!given.isEmpty() && ::stat(given.constData(), &folder) == 0 && S_ISDIR(folder.st_mode)
+            && folder.st_uid == ::geteuid() && (folder.st_mode & 07777) == 0700)
+            return;
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!m_folder->isValid())
+            return;
+        m_given = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") ? std::optional(given) : std::nullopt;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder->path()));
+    }
+    ~PrivateRuntimeFolder()
+    {
+        if (!m_folder || !m_folder->isValid())
+            return;
+        if (m_given)
+            qputenv("XDG_RUNTIME_DIR", *m_given);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
+    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::optional<QByteArray> m_given;
+};
+#endif
+
+// Qt warns where what it wrote may not be whole (a PDF stream it could not compress, say): a file
+// it warned about has not been written, and Qt's first word is the reason. Nothing of Qt's reaches
+// the terminal but in that line; where Qt cannot go on, the line is said before the program ends.
+class QtWarnings
+{
+public:
+    QtWarnings(FileProblem problem, const QString &path)
+    {
+        s_problem = problem;
+        s_path = path;
+        s_first.clear();
+        m_previous = qInstallMessageHandler(&keep);
+    }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    QtWarnings(const QtWarnings &) = delete;
+    QtWarnings &operator=(const QtWarnings &) = delete;
+
+    static QString first() { return s_first; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtFatalMsg) {
+            cannotWrite(s_problem, s_path, message);
+            std::_Exit(WriteErrorStatus);
+        }
+        if (type != QtDebugMsg && type != QtInfoMsg && s_first.isEmpty())
+            s_first = message;
+    }
+
+    static inline FileProblem s_problem {};
+    static inline QString s_path;
+    static inline QString s_first;
+    QtMessageHandler m_previous;
+};
 
 } // namespace
 
@@ -30,14 +117,21 @@ int writeWithoutWindow(const QString &path, const char *command, FileProblem pro
 
 #ifndef Q_OS_WIN // no display is needed; Windows always has its own, with its fonts
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // past a file-size limit a write fails as on a full disk, and the old file stays
+    std::signal(SIGXFSZ, SIG_IGN);
+    const PrivateRuntimeFolder runtimeFolder;
 #endif
     // nothing of the command line but the program's name, so that no -platform or -display
     // given for the window can make the file look for a display
     int argc = 1;
     char *argv[] = {const_cast<char *>(command), nullptr};
+    const QtWarnings warnings(problem, path);
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
-    if (const QString failure = write(file.device()); !failure.isEmpty()) {
+    QString failure = write(file.device());
+    if (failure.isEmpty())
+        failure = QtWarnings::first();
+    if (!failure.isEmpty()) {
         file.cancel();
         return cannotWrite(problem, path, failure);
     }

@@ -59,12 +59,29 @@ one_line() {
     [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
     grep -q "^morvane: не удалось записать таблицу; cannot write the chart: .*: $1\$" "$err" || fail "$(cat "$err")"
 }
+# attributes FILE: its extended attributes, its ACL among them, each name with its value
+attributes() {
+    python3 -c 'import os, sys
+for name in sorted(os.listxattr(sys.argv[1])):
+    print(name, os.getxattr(sys.argv[1], name).hex())' "$1"
+}
+# give_acl_and_attribute FILE: an ACL entry for user 1234 and a user attribute, where the file
+# system takes them
+give_acl_and_attribute() {
+    python3 -c 'import os, struct, sys
+any_id = 0xFFFFFFFF  # user, group, mask and other entries: tag, permissions, id
+entries = [(0x01, 6, any_id), (0x02, 6, 1234), (0x04, 4, any_id), (0x10, 6, any_id), (0x20, 0, any_id)]
+acl = struct.pack("<I", 2) + b"".join(struct.pack("<HHI", *entry) for entry in entries)
+os.setxattr(sys.argv[1], "system.posix_acl_access", acl)
+os.setxattr(sys.argv[1], "user.morvane-test", b"kept")' "$1" 2>/dev/null
+}
 # is_pdf FILE: a whole PDF
 is_pdf() {
     [ "$(head -c 5 "$1")" = "%PDF-" ] && [ "$(tail -c 6 "$1" | tr -d '\n')" = "%%EOF" ] || fail "$1 is not a whole PDF"
 }
 
 # FILE | the reason it cannot be written
+ln -s loop.pdf "$scratch/out/loop.pdf"
 while IFS='|' read -r file reason; do
     chart 1 --chart "$file"
     one_line "$reason"
@@ -72,7 +89,9 @@ while IFS='|' read -r file reason; do
 done <<EOF
 $scratch/missing/chart.pdf|No such file or directory
 $scratch/out|Filename refers to a directory
+$scratch/out/loop.pdf|Too many levels of symbolic links
 EOF
+rm "$scratch/out/loop.pdf"
 echo "ok: a file that cannot be written gives one line and status 1"
 
 # Whatever is not a regular file is written into, never replaced; what the chart may not replace
@@ -121,6 +140,56 @@ chart 0 -platform xcb --chart "$pdf"
 chart 0 --chart "$pdf" -platform xcb -display :99
 echo "ok: no -platform makes the chart look for a display"
 
+# A file of other names (hard links) keeps them all: a new file would take the place of one
+# name and leave the others the old content.
+echo old >"$scratch/out/linked.pdf"
+ln "$scratch/out/linked.pdf" "$scratch/out/other-name.pdf"
+chart 1 --chart "$scratch/out/linked.pdf"
+one_line "the file has other hard links, which a new file would leave as they are"
+[ "$(cat "$scratch/out/other-name.pdf")" = old ] && [ "$(cat "$scratch/out/linked.pdf")" = old ] \
+    || fail "a hard-linked file was changed"
+rm "$scratch/out/linked.pdf" "$scratch/out/other-name.pdf"
+echo "ok: a file with other hard links is refused and left as it was"
+
+# Past a file-size limit the write fails as on a full disk: one line, status 1, the old file whole.
+echo old >"$pdf"
+(ulimit -f 8 && chart 1 --chart "$pdf") || exit 1
+one_line "File too large"
+[ "$(cat "$pdf")" = old ] || fail "past the file-size limit the old file was changed"
+[ "$(ls -A "$scratch/out")" = chart.pdf ] || fail "left beside it: $(ls -A "$scratch/out")"
+(ulimit -f 8 && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+    XDG_RUNTIME_DIR="$scratch/runtime" "$app" --chart - >"$scratch/cut.pdf" 2>"$err")
+status=$?
+[ "$status" -eq 1 ] || fail "--chart - past the file-size limit: status $status: $(cat "$err")"
+one_line "File too large"
+echo "ok: a file-size limit is a write that fails, and the old file stays"
+
+# A working folder deeper than PATH_MAX is no reason: a relative name is written in it.
+(
+    cd "$scratch" || exit 1
+    name=$(printf 'd%0200d' 0)
+    for _ in $(seq 30); do
+        mkdir "$name" && cd -P "$name" || exit 1
+    done
+    chart 0 --chart deep.pdf && is_pdf deep.pdf
+) || exit 1
+rm -rf "$scratch/d0"*
+echo "ok: a relative name is written in a working folder deeper than PATH_MAX"
+
+# Nothing is written but the file: no runtime folder is made for Qt, where the variable is unset
+# or names a folder that is not there, and Qt says nothing of it.
+mkdir "$scratch/tmp"
+for runtime in unset "$scratch/no-runtime"; do
+    if [ "$runtime" = unset ]; then given="-u XDG_RUNTIME_DIR"; else given="XDG_RUNTIME_DIR=$runtime"; fi
+    # shellcheck disable=SC2086 # the option and its name, or the variable
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $given TMPDIR="$scratch/tmp" LC_ALL=C.UTF-8 \
+        "$app" --chart "$pdf" 2>"$err" || fail "XDG_RUNTIME_DIR $runtime: $(cat "$err")"
+    [ ! -s "$err" ] || fail "XDG_RUNTIME_DIR $runtime: the chart printed: $(cat "$err")"
+    [ -z "$(ls -A "$scratch/tmp")" ] && [ ! -e "$scratch/no-runtime" ] \
+        || fail "XDG_RUNTIME_DIR $runtime: a folder was made: $(ls -A "$scratch/tmp") $(ls -d "$scratch/no-runtime" 2>/dev/null)"
+done
+echo "ok: no runtime folder is made and nothing is said of one"
+
 mkdir "$scratch/gone"
 (cd "$scratch/gone" && rmdir "$scratch/gone" && chart 1 --chart chart.pdf && one_line "the working folder has been deleted") \
     || exit 1
@@ -142,6 +211,74 @@ if [ "$(id -u)" -eq 0 ]; then
         && [ -c "$1/null" ] && [ "$(ls -A "$1")" = null ]' sh "$scratch/out" "$app"
     [ ! -s "$err" ] || fail "--chart into a device printed: $(cat "$err")"
     echo "ok: a character device takes the chart and stays; a read-only folder is named"
+
+    # A file root replaces for another user stays theirs: owner, group, mode, ACL and extended
+    # attributes as they were. An ordinary user, who cannot give a new file another's owner, is
+    # refused and the file left as it was.
+    theirs=$scratch/out/theirs.pdf
+    echo old >"$theirs"
+    chown 65534:65534 "$theirs"
+    chmod 640 "$theirs"
+    if give_acl_and_attribute "$theirs"; then
+        before="$(stat -c '%u:%g %a' "$theirs") $(attributes "$theirs")"
+        chart 0 --chart "$theirs"
+        is_pdf "$theirs"
+        after="$(stat -c '%u:%g %a' "$theirs") $(attributes "$theirs")"
+        [ "$after" = "$before" ] || fail "the replaced file was: $before; it is: $after"
+        echo "ok: a file replaced for another user keeps its owner, group, mode, ACL and attributes"
+    else
+        echo "skipped: this file system keeps no ACL or user attribute"
+    fi
+    echo old >"$theirs"
+    chown 0:0 "$theirs"
+    chmod 666 "$theirs"
+    chmod 777 "$scratch/out"
+    run 1 setpriv --reuid 65534 --regid 65534 --clear-groups "$app" --chart "$theirs"
+    one_line "its owner and group cannot be kept by a new file"
+    [ "$(cat "$theirs")" = old ] && [ "$(stat -c %u "$theirs")" -eq 0 ] || fail "another user's file was replaced"
+    rm "$theirs"
+    chmod 755 "$scratch/out"
+    echo "ok: a user who cannot keep a file's owner is refused, and the file stays"
+
+    # Another user's symlink in a sticky folder such as /tmp: followed by both options where the
+    # kernel would follow it for root (fs.protected_symlinks 0), never where it would not (1),
+    # whether the file it names is there or not; root's own is followed.
+    protection=/proc/sys/fs/protected_symlinks
+    if kept=$(cat "$protection") && echo "$kept" 2>/dev/null >"$protection"; then
+        trap 'echo "$kept" >"$protection"; rm -rf "$scratch"' EXIT
+        mkdir -m 1777 "$scratch/sticky"
+        setpriv --reuid 65534 --regid 65534 --clear-groups sh -c \
+            'ln -s "$1/victim" "$1/sticky/planted" && ln -s "$1/made" "$1/sticky/dangling"' sh "$scratch"
+        ln -s "$scratch/victim" "$scratch/sticky/own"
+        # protected_symlinks | the link | the file it names | status
+        while IFS='|' read -r protected link target expected; do
+            echo "$protected" >"$protection"
+            for option in --chart --html; do
+                echo old >"$scratch/victim"
+                rm -f "$scratch/made"
+                run "$expected" "$app" "$option" "$scratch/sticky/$link"
+                if [ "$expected" -eq 1 ]; then
+                    grep -q ": $scratch/sticky/$link: Permission denied\$" "$err" || fail "$option $link: $(cat "$err")"
+                    [ "$(cat "$scratch/victim")" = old ] && [ ! -e "$scratch/made" ] \
+                        || fail "$option $link with protected_symlinks $protected wrote $target"
+                else
+                    [ -s "$scratch/$target" ] && [ "$(cat "$scratch/$target")" != old ] \
+                        || fail "$option $link with protected_symlinks $protected did not write $target"
+                fi
+                [ -L "$scratch/sticky/$link" ] || fail "$option replaced the link $link"
+            done
+        done <<EOF
+1|planted|victim|1
+1|dangling|made|1
+1|own|victim|0
+0|planted|victim|0
+0|dangling|made|0
+EOF
+        echo "$kept" >"$protection"
+        echo "ok: a symlink in a sticky folder is followed as the kernel would follow it"
+    else
+        echo "skipped: fs.protected_symlinks cannot be set here"
+    fi
 fi
 
 # usage errors: status 2 and nothing written

@@ -65,6 +65,10 @@ done <<'EOF'
 -x --version|Unknown option 'x'.
 marking.png|Unexpected argument 'marking.png'.
 -platform|Missing value after '-platform'.
+--html a.html --html b.html|Option 'html' is given more than once.
+--html=|Option 'html' needs a file name.
+--chart c.pdf --html d.html|Options 'chart' and 'html' cannot be given together; write one file at a time.
+--html d.html --chart c.pdf|Options 'chart' and 'html' cannot be given together; write one file at a time.
 EOF
 echo "ok: unknown options and arguments end with status 2 and where to read the help"
 
@@ -74,6 +78,37 @@ grep -q 'нужен графический сеанс.*needs a graphical session
 expect_silent "$out" "without a display, stdout"
 run 1 DISPLAY= WAYLAND_DISPLAY= --
 echo "ok: without a display it says so in one line and ends with status 1"
+
+# Too few descriptors or too little memory: one line of the program's own and status 1, not Qt's
+# abort or the C++ runtime's. Where memory runs out depends on the machine's libraries: each limit
+# leaves room for the chart, runs out with the line, or stops the loader before the program runs.
+limited() { # limited ULIMIT-OPTION VALUE ARGUMENTS...: the program under that limit, no display
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+        sh -c 'ulimit "$1" "$2" && shift 2 && exec "$@"' sh "$@" >"$out" 2>"$err"
+}
+one_line_of_ours() { # one_line_of_ours REASON WHAT
+    [ "$(wc -l <"$err")" -eq 1 ] && grep -q "^morvane: .*$1" "$err" || fail "$2: $(cat "$err")"
+}
+limited -n 5 "$app" --chart "$scratch/chart.pdf"
+status=$?
+[ "$status" -eq 1 ] || fail "with 5 descriptors: status $status: $(cat "$err")"
+one_line_of_ours "too few file descriptors: the limit (ulimit -n) is 5" "with 5 descriptors"
+# the sanitizer's shadow memory needs more address space than any of these limits leaves
+if [ -z "${ASAN_OPTIONS:-}" ]; then
+    ran_out=no
+    for kilobytes in 60000 80000 100000 120000; do
+        limited -v "$kilobytes" "$app" --chart "$scratch/chart.pdf"
+        status=$?
+        case $status in
+        0) ;;
+        1) one_line_of_ours "out of memory\$" "with $kilobytes KiB" && ran_out=yes ;;
+        127) grep -q 'error while loading shared libraries' "$err" || fail "with $kilobytes KiB: $(cat "$err")" ;;
+        *) fail "with $kilobytes KiB: status $status: $(cat "$err")" ;;
+        esac
+    done
+    [ "$ran_out" = yes ] || echo "note: none of the memory limits tried ran out inside the program here"
+fi
+echo "ok: too few descriptors or too little memory is said in one line, with status 1"
 
 run 0 -- -platform offscreen -style fusion -reverse --version
 run 124 -- -platform offscreen -style fusion
