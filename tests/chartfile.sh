@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `morvane --chart FILE` as a user types it, with no display: it writes an A4 PDF of as many
-# pages as its footers count, titled, replaces a regular file that is there whole, writes into a
-# FIFO, a device, a pipe or through a symlink without replacing it, says in one line why a file
-# cannot be written and ends with 1, and takes exactly one file named in UTF-8, else ends with 2.
+# pages as its footers count, titled, replaces a regular file that is there whole, keeping whose
+# it is, writes into a FIFO, a device, a pipe or through a symlink without replacing it, follows
+# a symlink only where the kernel would, says in one line why a file cannot be written and ends
+# with 1, makes no folder on the way, and takes exactly one file named in UTF-8, else ends with 2.
 #     chartfile.sh PROGRAM
 set -u
 app=$1
