@@ -7,10 +7,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <thread>
 
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
@@ -28,10 +31,23 @@ constexpr rlim_t NeededDescriptors = 16;
 
 QtMessageHandler qtHandler = nullptr;
 
-// Qt's xcb platform says this and ends the program with status 1 when the X server goes away.
+// Qt's xcb and Wayland platforms say one of these and end the program with status 1 when the
+// X server or the compositor goes away.
+bool isDisplayLost(const QString &message)
+{
+    return message.startsWith(QLatin1StringView("The X11 connection broke"))
+        || message.startsWith(QLatin1StringView("The Wayland connection broke"))
+        || message.startsWith(QLatin1StringView("The Wayland connection experienced a fatal error"));
+}
+
 void displayLostHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1StringView("The X11 connection broke"))) {
+    if (isDisplayLost(message)) {
+        // Wayland's event thread and the main thread can both find the connection broken: the
+        // first says so and ends the program, the other waits for that
+        static std::atomic_flag said;
+        while (said.test_and_set())
+            std::this_thread::sleep_for(std::chrono::seconds(1));
         printProblem("связь с дисплеем потеряна", "the connection to the display was lost", message);
         std::fflush(stderr);
         std::_Exit(ShortageStatus);
