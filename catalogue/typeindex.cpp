@@ -130,20 +130,45 @@ bool isKnownPrefix(const QString &letters)
     });
 }
 
+// Whether another designation starts the plain text: a family's letters, or a series digit and
+// its letter, then a number ("КТ3107", "2Т3102"). A group is one letter, and a variant digit
+// follows it ("А1"), so neither reads as one.
+bool startsAType(QStringView plain)
+{
+    if (plain.size() > 2 && plain[0].isDigit() && plain[1].isLetter() && plain[2].isDigit())
+        return true;
+    return std::any_of(TypeIndex::types().cbegin(), TypeIndex::types().cend(), [plain](const TypeEntry &type) {
+        const QString &letters = type.family.letters;
+        return plain.startsWith(letters) && plain.size() > letters.size() && plain[letters.size()].isDigit();
+    });
+}
+
+// Where a second designation starts in what follows the number ("КТ3102 КТ3107"), or its end:
+// the spaces between them are gone, and its letters would read as a group.
+qsizetype secondTypeFrom(QStringView rest)
+{
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (startsAType(rest.mid(i)))
+            return i;
+    }
+    return rest.size();
+}
+
 // What of the rest after the family a search on `type` does not use: a first letter no page
 // knows as a group, with all after it; or what follows the group letter, unless a marked body
-// of the type carries it too ("КТ3117А1").
+// of the type carries it too ("КТ3117А1"). With no type found, no body carries it.
 QString unusedRest(const TypeEntry *type, const QString &rest)
 {
     if (rest.isEmpty())
         return {};
     if (!groupLetters().contains(rest.front()))
         return rest;
-    if (rest.size() == 1 || !type)
+    if (rest.size() == 1)
         return {};
-    const bool onABody = std::any_of(type->options.cbegin(), type->options.cend(), [&rest](const OptionRef &option) {
-        return designation(QString::fromUtf8(option.option().result)).rest.startsWith(rest);
-    });
+    const bool onABody
+        = type && std::any_of(type->options.cbegin(), type->options.cend(), [&rest](const OptionRef &option) {
+              return designation(QString::fromUtf8(option.option().result)).rest.startsWith(rest);
+          });
     return onABody ? QString() : rest.mid(1);
 }
 
@@ -216,6 +241,8 @@ QList<const TypeEntry *> find(QStringView typed)
 Search search(QStringView typed)
 {
     Designation asked = designation(typed);
+    const QString secondType = asked.rest.mid(secondTypeFrom(asked.rest));
+    asked.rest.chop(secondType.size());
     Search result;
     result.group = asked.rest;
     QStringList unused;
@@ -232,6 +259,8 @@ Search search(QStringView typed)
     result.types = result.found && !asked.rest.isEmpty() ? QList {*exact} : alike;
     if (const QString rest = unusedRest(result.found ? *exact : nullptr, asked.rest); !rest.isEmpty())
         unused.append(rest);
+    if (!secondType.isEmpty())
+        unused.append(secondType);
 
     if (!asked.digits.isEmpty() && !result.found) {
         const QString family = asked.letters.isEmpty() ? asked.digits : asked.letters + u' ' + asked.digits;

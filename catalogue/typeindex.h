@@ -67,9 +67,10 @@ struct Search {
     QList<const TypeEntry *> types; // the typed family, or the types whose numbers begin with the typed one
     bool found = false; // the typed family is in the catalogue: it is the first of `types`
     bool neighbours = false; // it is not, and `types` are the ones like it; `lines` ends with "Похожие:"
-    QString group; // what follows the number, for markings()
+    QString group; // what follows the number, up to a second type, for markings()
     // "КТ 315 в справочнике нет.", "«М» при поиске не учтено." for what the search left out: letters
-    // other than КТ or КП before the number, a group letter no page has, what follows the group.
+    // other than КТ or КП before the number, a group letter no page has, what follows the group,
+    // a second type ("КТ3102 КТ3107").
     QStringList lines;
 };
 Search search(QStringView typed);

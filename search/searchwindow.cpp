@@ -355,16 +355,26 @@ SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
     typingPause->setSingleShot(true);
     typingPause->setInterval(TypingPause);
     connect(typingPause, &QTimer::timeout, this, [this] { announce(typedFinds()); });
-    connect(m_search, &QLineEdit::textChanged, this, [this, typingPause] {
+    const auto refind = [this, typingPause] {
+        findTyped();
+        typingPause->start();
+    };
+    // what the cap leaves of a longer paste is told as cut for as long as the line stays so; a
+    // key at a full line changes no text, so the line is found again here
+    connect(m_search, &QLineEdit::inputRejected, this, [this, refind] {
+        m_cutLine = m_search->text();
+        refind();
+    });
+    connect(m_search, &QLineEdit::textChanged, this, [this, refind] {
         // the length cap counts UTF-16 units and may cut a pasted character in two; its first
-        // half goes, and the shorter line is found instead
+        // half goes, from the cut line too, and the shorter line is found instead
         const int cursor = m_search->cursorPosition();
         if (cursor > 0 && m_search->text().at(cursor - 1).isHighSurrogate()) {
+            m_cutLine.remove(cursor - 1, 1);
             m_search->backspace();
             return;
         }
-        findTyped();
-        typingPause->start();
+        refind();
     });
     connect(m_search, &QLineEdit::returnPressed, this, &SearchWindow::pickFirst);
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -404,6 +414,9 @@ void SearchWindow::keyPressEvent(QKeyEvent *event)
 void SearchWindow::findTyped()
 {
     m_query = TypeIndex::search(m_search->text());
+    // empty until the cap first cuts, as a line it cuts is full
+    if (!m_cutLine.isEmpty() && m_search->text() == m_cutLine)
+        m_query.lines.prepend(QStringLiteral("Строка обрезана до %1 знаков.").arg(m_search->maxLength()));
     {
         const QSignalBlocker quiet(m_types);
         m_types->clear();

@@ -48,4 +48,5 @@ private:
     QListWidget *m_types;
     QScrollArea *m_markings;
     TypeIndex::Search m_query;
+    QString m_cutLine; // the line as its length cap left it, the last time it cut one
 };

@@ -127,7 +127,11 @@ private slots:
     void shouldOpenOnCtrlFAsOneNonModalWindow();
     void shouldNarrowTheListAsTyped();
     void shouldSayWhatTheSearchLeftOut();
+    void shouldNameEveryPartLeftOut_data();
+    void shouldNameEveryPartLeftOut();
     void shouldCutAHugePasteAtOnce();
+    void shouldSayTheLineWasCut_data();
+    void shouldSayTheLineWasCut();
     void shouldShowEveryMarkingPageByPage();
     void shouldDrawMarkingsAsTheirPagesDo_data();
     void shouldDrawMarkingsAsTheirPagesDo();
@@ -267,6 +271,49 @@ void tst_SearchWindow::shouldSayWhatTheSearchLeftOut()
     QVERIFY(heading->y() > window->findChild<QLabel *>(QStringLiteral("Note"))->y());
 }
 
+void tst_SearchWindow::shouldNameEveryPartLeftOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("type"); // the one chosen, none where only neighbours are offered
+    QTest::addColumn<QStringList>("markings");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString notOnFourDots = QStringLiteral("Нет маркировки на странице «Цветовая (4 точки)».");
+    const QStringList kt3102 {
+        "Marking:RadioButton74", "Marking:RadioButton9", "Marking:RadioButton134", "Marking:RadioButton154"};
+    QTest::newRow("a second type: no group, and named")
+        << "КТ3102 КТ3107"
+        << "КТ 3102" << kt3102 << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
+    QTest::newRow("a second type after the group") << "КТ3102Г КТ3107"
+                                                   << "КТ 3102"
+                                                   << QStringList {"Marking:RadioButton74+RadioButton86",
+                                                                   "Marking:RadioButton9+RadioButton15",
+                                                                   "Marking:RadioButton134",
+                                                                   "Marking:RadioButton154"}
+                                                   << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
+    QTest::newRow("digits after the group of a family not in the catalogue")
+        << "КТ315Б999"
+        << "" << QStringList()
+        << QStringList {"КТ 315 в справочнике нет.", "«999» при поиске не учтено.", "Похожие:", "КТ 3157"};
+    QTest::newRow("a second type after the group of a family not in the catalogue")
+        << "КТ315Б 2Т3102"
+        << "" << QStringList()
+        << QStringList {"КТ 315 в справочнике нет.", "«2Т3102» при поиске не учтено.", "Похожие:", "КТ 3157"};
+}
+
+// What the window shows for a line it does not take all of: the type it chose, the markings
+// with the group it read, and the notes, each part it left out named.
+void tst_SearchWindow::shouldNameEveryPartLeftOut()
+{
+    QFETCH(QString, typed);
+    SearchWindow *window = search(typed);
+    QVERIFY(window);
+    const auto *heading = window->findChild<QLabel *>(QStringLiteral("Heading"));
+    QTEST(heading ? heading->text() : QString(), "type");
+    QTEST(objectNames(window->findChildren<QWidget *>(MarkingName)), "markings");
+    QTEST(notes(window), "notes");
+}
+
 // A page of emoji pasted into the line is cut to a line's length before it is searched, so the
 // window answers at once, and no character is cut in two.
 void tst_SearchWindow::shouldCutAHugePasteAtOnce()
@@ -280,7 +327,54 @@ void tst_SearchWindow::shouldCutAHugePasteAtOnce()
     QVERIFY2(cut.size() <= 64, qPrintable(QString::number(cut.size())));
     QVERIFY(cut.startsWith(QStringLiteral("КТ3102Е\U0001F600")));
     QVERIFY2(!cut.back().isSurrogate() || cut.back().isLowSurrogate(), "a character cut in two");
-    QCOMPARE(notes(window).first(), u'«' + cut.mid(7) + QStringLiteral("» при поиске не учтено."));
+    QCOMPARE(
+        notes(window).mid(0, 2),
+        QStringList({"Строка обрезана до 64 знаков.", u'«' + cut.mid(7) + QStringLiteral("» при поиске не учтено.")}));
+}
+
+void tst_SearchWindow::shouldSayTheLineWasCut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // after what is typed
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("leading"); // the notes first in the window
+
+    const QString cut = QStringLiteral("Строка обрезана до 64 знаков.");
+    // the 64 characters kept are four of these and "КТ3102 К": all after the first type is a
+    // second one
+    QTest::newRow("a megabyte of two types")
+        << "" << QStringLiteral("КТ3102 КТ3107 ").repeated(40000) << "КТ 3102"
+        << QStringList {cut,
+                        QStringLiteral("«КТ3107") + QStringLiteral("КТ3102КТ3107").repeated(3)
+                            + QStringLiteral("КТ3102К» при поиске не учтено.")};
+    QTest::newRow("a megabyte of letters after the group")
+        << "КТ3102Е" << QString(500000, u'М') << "КТ 3102"
+        << QStringList {cut, u'«' + QString(57, u'М') + QStringLiteral("» при поиске не учтено.")};
+    QTest::newRow("a key at a full line")
+        << "КТ3102Е" + QString(58, u'М') << ""
+        << "КТ 3102" << QStringList {cut, u'«' + QString(57, u'М') + QStringLiteral("» при поиске не учтено.")};
+}
+
+// A line cut at its length says so, with what of the part kept the search left out, for as long
+// as it stays as the cut left it: Backspace takes the note away.
+void tst_SearchWindow::shouldSayTheLineWasCut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, leading);
+    SearchWindow *window = search(typed);
+    QVERIFY(window);
+    CHILD(line, QLineEdit, window, "SearchLine");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text().size(), 64);
+    CHILD(heading, QLabel, window, "Heading");
+    QTEST(heading->text(), "type");
+    QCOMPARE(notes(window).mid(0, leading.size()), leading);
+
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QVERIFY(!notes(window).contains(leading.first()));
+    QVERIFY(notes(window).first().endsWith(QStringLiteral("» при поиске не учтено.")));
 }
 
 void tst_SearchWindow::shouldShowEveryMarkingPageByPage()

@@ -247,48 +247,94 @@ void tst_TypeIndex::shouldSayWhatTheSearchDid_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("a family not in the catalogue: its neighbours")
-        << "КТ 315" << QStringList {"КТ 3157"} << false << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
+        << "КТ 315" << QStringList {"КТ 3157"} << false << "" << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
     QTest::newRow("a group letter no page has")
-        << "КТ3102Я" << QStringList {"КТ 3102"} << true << QStringList {"«Я» при поиске не учтено."};
+        << "КТ3102Я" << QStringList {"КТ 3102"} << true << "Я" << QStringList {"«Я» при поиске не учтено."};
     QTest::newRow("letters after the group")
-        << "КТ3102ЕМ" << QStringList {"КТ 3102"} << true << QStringList {"«М» при поиске не учтено."};
+        << "КТ3102ЕМ" << QStringList {"КТ 3102"} << true << "ЕМ" << QStringList {"«М» при поиске не учтено."};
     QTest::newRow("letters after the group that a body carries")
-        << "КТ368БМ" << QStringList {"КТ 368"} << true << QStringList();
-    QTest::newRow("a variant that a body carries") << "КТ3117А1" << QStringList {"КТ 3117"} << true << QStringList();
+        << "КТ368БМ" << QStringList {"КТ 368"} << true << "БМ" << QStringList();
+    QTest::newRow("a variant that a body carries")
+        << "КТ3117А1" << QStringList {"КТ 3117"} << true << "А1" << QStringList();
     QTest::newRow("a prefix other than КТ or КП")
-        << "2Т3102" << QStringList {"КТ 3102"} << true << QStringList {"«2Т» при поиске не учтено."};
+        << "2Т3102" << QStringList {"КТ 3102"} << true << "" << QStringList {"«2Т» при поиске не учтено."};
     QTest::newRow("the same with a Latin T")
-        << "2t3102" << QStringList {"КТ 3102"} << true << QStringList {"«2Т» при поиске не учтено."};
-    QTest::newRow("the number alone") << "3102" << QStringList {"КТ 3102"} << true << QStringList();
-    QTest::newRow("Latin lower case with a group") << "kt3107б" << QStringList {"КТ 3107"} << true << QStringList();
-    QTest::newRow("an empty line") << "" << names(TypeIndex::types()) << false << QStringList();
-    QTest::newRow("no neighbours") << "КТ999" << QStringList() << false << QStringList {"КТ 999 в справочнике нет."};
+        << "2t3102" << QStringList {"КТ 3102"} << true << "" << QStringList {"«2Т» при поиске не учтено."};
+    QTest::newRow("the number alone") << "3102" << QStringList {"КТ 3102"} << true << "" << QStringList();
+    QTest::newRow("Latin lower case with a group")
+        << "kt3107б" << QStringList {"КТ 3107"} << true << "Б" << QStringList();
+    QTest::newRow("an empty line") << "" << names(TypeIndex::types()) << false << "" << QStringList();
+    QTest::newRow("no neighbours") << "КТ999" << QStringList() << false << ""
+                                   << QStringList {"КТ 999 в справочнике нет."};
     QTest::newRow("a number without letters, and its neighbours")
-        << "310" << QStringList {"КТ 3102", "КТ 3107"} << false << QStringList {"310 в справочнике нет.", "Похожие:"};
+        << "310" << QStringList {"КТ 3102", "КТ 3107"} << false << ""
+        << QStringList {"310 в справочнике нет.", "Похожие:"};
     QTest::newRow("a group asked of a family not in the catalogue")
-        << "КТ315Б" << QStringList {"КТ 3157"} << false << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
+        << "КТ315Б" << QStringList {"КТ 3157"} << false << "Б" << QStringList {"КТ 315 в справочнике нет.", "Похожие:"};
     QTest::newRow("everything left out at once")
-        << "2Т3102ЯМ" << QStringList {"КТ 3102"} << true
+        << "2Т3102ЯМ" << QStringList {"КТ 3102"} << true << "ЯМ"
         << QStringList {"«2Т» при поиске не учтено.", "«ЯМ» при поиске не учтено."};
-    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << false << QStringList();
-    QTest::newRow("full-width digits") << "３１０２" << QStringList {"КТ 3102"} << true << QStringList();
+    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << false << "" << QStringList();
+    QTest::newRow("full-width digits") << "３１０２" << QStringList {"КТ 3102"} << true << "" << QStringList();
     QTest::newRow("full-width letters and digits")
-        << "ＫＴ３１０２" << QStringList {"КТ 3102"} << true << QStringList();
+        << "ＫＴ３１０２" << QStringList {"КТ 3102"} << true << "" << QStringList();
     QTest::newRow("zero-width characters in what is left out")
-        << "КТ3102Е\u200BМ\u200B" << QStringList {"КТ 3102"} << true << QStringList {"«М» при поиске не учтено."};
+        << "КТ3102Е\u200BМ\u200B" << QStringList {"КТ 3102"} << true << "ЕМ"
+        << QStringList {"«М» при поиске не учтено."};
+
+    // what follows the group is named whether or not the family is in the catalogue
+    QTest::newRow("digits after the group of a type found")
+        << "КТ3102Б999" << QStringList {"КТ 3102"} << true << "Б999" << QStringList {"«999» при поиске не учтено."};
+    QTest::newRow("digits after the group of a family not in the catalogue")
+        << "КТ315Б999" << QStringList {"КТ 3157"} << false << "Б999"
+        << QStringList {"КТ 315 в справочнике нет.", "«999» при поиске не учтено.", "Похожие:"};
+    QTest::newRow("a variant asked of a family not in the catalogue")
+        << "КТ311А1" << QStringList {"КТ 3117"} << false << "А1"
+        << QStringList {"КТ 311 в справочнике нет.", "«1» при поиске не учтено.", "Похожие:"};
+    QTest::newRow("a letter no page has after a family not in the catalogue")
+        << "КТ999Я" << QStringList() << false << "Я"
+        << QStringList {"КТ 999 в справочнике нет.", "«Я» при поиске не учтено."};
+
+    // a second type is not used, and its letters are no group
+    QTest::newRow("a second type") << "КТ3102 КТ3107" << QStringList {"КТ 3102"} << true << ""
+                                   << QStringList {"«КТ3107» при поиске не учтено."};
+    QTest::newRow("a second type without a space")
+        << "КТ3102КТ3107" << QStringList {"КТ 3102"} << true << "" << QStringList {"«КТ3107» при поиске не учтено."};
+    QTest::newRow("a second type in Latin letters")
+        << "kt3102 kp103" << QStringList {"КТ 3102"} << true << "" << QStringList {"«КП103» при поиске не учтено."};
+    QTest::newRow("a second type after the group")
+        << "КТ3102Г КТ3107" << QStringList {"КТ 3102"} << true << "Г" << QStringList {"«КТ3107» при поиске не учтено."};
+    QTest::newRow("a second type after a variant a body carries")
+        << "КТ3117А1 КТ3102" << QStringList {"КТ 3117"} << true << "А1"
+        << QStringList {"«КТ3102» при поиске не учтено."};
+    QTest::newRow("a second type after letters left out")
+        << "КТ3102ЕМ КТ3107" << QStringList {"КТ 3102"} << true << "ЕМ"
+        << QStringList {"«М» при поиске не учтено.", "«КТ3107» при поиске не учтено."};
+    QTest::newRow("a second type with a series, after a family not in the catalogue")
+        << "КТ315Б 2Т3102" << QStringList {"КТ 3157"} << false << "Б"
+        << QStringList {"КТ 315 в справочнике нет.", "«2Т3102» при поиске не учтено.", "Похожие:"};
+    QTest::newRow("a second type after a prefix left out")
+        << "2Т3102 КТ3107" << QStringList {"КТ 3102"} << true << ""
+        << QStringList {"«2Т» при поиске не учтено.", "«КТ3107» при поиске не учтено."};
+    QTest::newRow("everything after the second type goes with it")
+        << "КТ3102 КТ3107 КТ315Б" << QStringList {"КТ 3102"} << true << ""
+        << QStringList {"«КТ3107КТ315Б» при поиске не учтено."};
 }
 
-// The types the search offers, whether the typed family is among them, and the lines it says:
-// that the family is not in the catalogue, then each part of the line it did not use.
+// The types the search offers, whether the typed family is among them, the group it asks the
+// markings for, and the lines it says: that the family is not in the catalogue, then each part
+// of the line it did not use.
 void tst_TypeIndex::shouldSayWhatTheSearchDid()
 {
     QFETCH(QString, typed);
     const TypeIndex::Search found = TypeIndex::search(typed);
     QTEST(names(found.types), "types");
     QTEST(found.found, "found");
+    QTEST(found.group, "group");
     QTEST(found.lines, "lines");
     QCOMPARE(found.neighbours, found.lines.contains(QStringLiteral("Похожие:")));
 }
