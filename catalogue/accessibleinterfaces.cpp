@@ -186,14 +186,19 @@ public:
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
 
-    // as typing over a selection does: the line's length limit holds, and it tells of the change
+    // as typing over a selection does: the line's length limit holds, and it tells of the change.
+    // What does not fit is cut here: Qt would tell screen readers of all of it, a client's
+    // megabyte too, before cutting it itself.
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (!edit() || edit()->isReadOnly())
             return;
         const auto [start, end] = inText(startOffset, endOffset);
+        const int room = edit()->maxLength() - characterCount() + (end - start);
         edit()->setSelection(start, end - start);
-        edit()->insert(text);
+        edit()->insert(text.left(room));
+        if (text.size() > room)
+            emit edit()->inputRejected(); // as the line says when it cuts a paste itself
     }
 
 private:

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Odd AT-SPI requests, sent as a client sends them, over the accessibility bus to the real
-program under Xvfb: on every object of the main window, the search window and the About window,
-children past the count and below zero, text at the ends of int, action indexes out of range
-and every action but those that end the program or wait for a window's answer. Each must be answered, well or with an
+program under Xvfb: first those that crashed or hung Qt's bridge; then on every object of the
+main window, the search window and the About window, children past the count and below zero,
+text at the ends of int, action indexes out of range and every action but those that end the
+program or wait for a window's answer. Each must be answered, well or with an
 error, and the program must still run and answer afterwards.
 
     atspirequests.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
@@ -135,6 +136,39 @@ def ask_everything(bus, name, path):
         ask_actions(bus, name, path)
 
 
+# Requests on which Qt 6.4's bridge crashed, hung or put what memory held into the line, before
+# the program guarded it: the object's name | interface | method | signature | arguments |
+# the answer wanted ("error", or the line's text after it). "" names the main window, which has
+# no editable text.
+ASKED_OF_QT = [
+    ("КТ 3102", "Table", "IsSelected", "ii", (66, -2), "error"),
+    ("КТ 3102", "Table", "GetAccessibleAt", "ii", (0, 0), "error"),
+    ("", "EditableText", "CutText", "ii", (0, -2147483647), "error"),
+    ("", "EditableText", "DeleteText", "ii", (0, -5), "error"),
+    ("Тип для поиска", "Text", "GetRangeExtents", "iiu", (37, INT_MAX - 1, 0), "error"),
+    ("Тип для поиска", "EditableText", "InsertText", "isi", (0, "Ќ", 2), "Ќ"),  # libatspi's length, in bytes
+    ("Тип для поиска", "EditableText", "InsertText", "isi", (1, "3102", 2), "Ќ31"),
+]
+
+
+def ask_what_crashed_qt(bus, name, objects, title):
+    line = named(bus, name, objects, "Тип для поиска")
+    bus.call(name, line, "org.a11y.atspi.EditableText", "SetTextContents", "s", "КТ3102")
+    objects = every_object(bus, name)  # with the type found in the list
+    for wanted, interface, method, signature, args, answer in ASKED_OF_QT:
+        if interface == "EditableText" and method == "InsertText" and args[0] == 0:
+            bus.call(name, line, "org.a11y.atspi.EditableText", "SetTextContents", "s", "")
+        reply = bus.call(name, named(bus, name, objects, wanted or title), f"org.a11y.atspi.{interface}", method,
+                         signature, *args)
+        if answer == "error":
+            check(reply is None, f"{method}{args} on {wanted!r} was answered {reply}, not refused")
+        else:
+            text = bus.call(name, line, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)[0]
+            check(text == answer, f"after {method}{args} the line holds {text!r}, not {answer!r}")
+    bus.call(name, line, "org.a11y.atspi.EditableText", "SetTextContents", "s", "")
+    print("ok: what crashed or hung Qt's bridge, or put memory into the line, is refused or done as meant")
+
+
 def main():
     program = sys.argv[1]
     title = main_title(program)
@@ -152,6 +186,7 @@ def main():
                          lambda: len(bus.call(name, "/org/a11y/atspi/accessible/root", ACCESSIBLE,
                                               "GetChildren")[0]) >= 3)
                 objects = every_object(bus, name)
+                ask_what_crashed_qt(bus, name, objects, title)
                 for path in objects:
                     ask_everything(bus, name, path)
                 check(app.poll() is None, f"the program ended with status {app.returncode}")

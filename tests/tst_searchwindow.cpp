@@ -338,21 +338,25 @@ void tst_SearchWindow::shouldSayTheLineWasCut_data()
     QTest::addColumn<QString>("pasted"); // after what is typed
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("leading"); // the notes first in the window
+    QTest::addColumn<bool>("byScreenReader"); // pasted through the line's accessible interface
 
     const QString cut = QStringLiteral("Строка обрезана до 64 знаков.");
     // the 64 characters kept are four of these and "КТ3102 К": all after the first type is a
     // second one
+    const QStringList twoTypes {cut,
+                                QStringLiteral("«КТ3107") + QStringLiteral("КТ3102КТ3107").repeated(3)
+                                    + QStringLiteral("КТ3102К» при поиске не учтено.")};
+    const QStringList letters {cut, u'«' + QString(57, u'М') + QStringLiteral("» при поиске не учтено.")};
     QTest::newRow("a megabyte of two types")
-        << "" << QStringLiteral("КТ3102 КТ3107 ").repeated(40000) << "КТ 3102"
-        << QStringList {cut,
-                        QStringLiteral("«КТ3107") + QStringLiteral("КТ3102КТ3107").repeated(3)
-                            + QStringLiteral("КТ3102К» при поиске не учтено.")};
+        << "" << QStringLiteral("КТ3102 КТ3107 ").repeated(40000) << "КТ 3102" << twoTypes << false;
+    QTest::newRow("a megabyte of two types from a screen reader")
+        << "" << QStringLiteral("КТ3102 КТ3107 ").repeated(40000) << "КТ 3102" << twoTypes << true;
     QTest::newRow("a megabyte of letters after the group")
-        << "КТ3102Е" << QString(500000, u'М') << "КТ 3102"
-        << QStringList {cut, u'«' + QString(57, u'М') + QStringLiteral("» при поиске не учтено.")};
-    QTest::newRow("a key at a full line")
-        << "КТ3102Е" + QString(58, u'М') << ""
-        << "КТ 3102" << QStringList {cut, u'«' + QString(57, u'М') + QStringLiteral("» при поиске не учтено.")};
+        << "КТ3102Е" << QString(500000, u'М') << "КТ 3102" << letters << false;
+    QTest::newRow("a key at a full line") << "КТ3102Е" + QString(58, u'М') << ""
+                                          << "КТ 3102" << letters << false;
+    QTest::newRow("a screen reader's letter at a full line") << "КТ3102Е" + QString(57, u'М') << "ММ"
+                                                             << "КТ 3102" << letters << true;
 }
 
 // A line cut at its length says so, with what of the part kept the search left out, for as long
@@ -365,8 +369,16 @@ void tst_SearchWindow::shouldSayTheLineWasCut()
     SearchWindow *window = search(typed);
     QVERIFY(window);
     CHILD(line, QLineEdit, window, "SearchLine");
-    QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QFETCH(bool, byScreenReader);
+    if (byScreenReader) {
+        QAccessibleEditableTextInterface *editable
+            = QAccessible::queryAccessibleInterface(line)->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(line->cursorPosition(), pasted);
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    }
     QCOMPARE(line->text().size(), 64);
     CHILD(heading, QLabel, window, "Heading");
     QTEST(heading->text(), "type");
