@@ -51,6 +51,10 @@ struct Marking {
 
 namespace TypeIndex {
 
+// The longest line a search is typed in: far past any designation; a paste of a whole page is cut
+// at once, not searched and shown.
+constexpr int LongestLine = 64;
+
 // Every type, in designation order: by letters, then by number ("КТ 203" before "КТ 3102").
 const QList<TypeEntry> &types();
 

@@ -325,9 +325,7 @@ SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
     m_search->setPlaceholderText(QStringLiteral("например, КТ3107"));
     m_search->setAccessibleName(QStringLiteral("Тип для поиска"));
     m_search->setClearButtonEnabled(true);
-    // far past any designation; a paste of a whole page is cut at once, not searched and shown
-    constexpr int LongestLine = 64;
-    m_search->setMaxLength(LongestLine);
+    m_search->setMaxLength(TypeIndex::LongestLine);
 
     m_types->setObjectName(QStringLiteral("TypeList"));
     m_types->setAccessibleName(QStringLiteral("Найденные типы"));

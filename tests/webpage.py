@@ -20,10 +20,15 @@ import time
 
 import websocket
 
-# What the search is tried on: a type, a type with its group, Latin letters and spaces, a type
-# the catalogue lacks, letters it does not know, a group no page has, a first digit, a body's
-# own variant, a series before the letters, nothing.
-SEARCHES = ["3107", "КТ3102Г", "kt 3117 a1", "КТ315", "М3102", "КТ3102Ъ", "3", "КТ645Б", "2Т3102", "КП103", ""]
+# What the search is tried on, each line pasted over the last: a type, a type with its group,
+# Latin letters and spaces, a type the catalogue lacks, letters it does not know, a group no page
+# has, a first digit, a body's own variant, a series before the letters; a second type after the
+# first, with a space, without, after a group, after a body's variant, or after a type the
+# catalogue lacks; what follows a group, of a type there and of one not; a megabyte of two types
+# and a line cut in the middle of a character, both cut to the line's length; nothing.
+SEARCHES = ["3107", "КТ3102Г", "kt 3117 a1", "КТ315", "М3102", "КТ3102Ъ", "3", "КТ645Б", "2Т3102", "КП103",
+            "КТ3102 КТ3107", "КТ3102КТ3107", "КТ3102Г КТ3107", "КТ3117А1 КТ3102", "КТ315Б 2Т3102",
+            "КТ3102Б999", "КТ315Б999", "КТ3102 КТ3107 " * 60000, "КТ3102Е" + "\U0001F600" * 40, ""]
 PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2, "mobile": True}
 DESKTOP = {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False}
 TIMEOUT = 30
@@ -209,17 +214,25 @@ def start_over(browser, clicks):
     print("ok: start over clears its page only")
 
 
+def shortened(value):
+    """The value as Python writes it, a megabyte's line cut short for a failure to be read."""
+    text = repr(value)
+    return text if len(text) <= 120 else "%s… (%d characters)" % (text[:120], len(text))
+
+
 def search(browser, window):
-    typed = json.dumps(window["typed"])
+    typed = shortened(window["typed"])
     browser.run("(() => { const q = document.getElementById('q'); q.value = %s;"
-                " q.dispatchEvent(new Event('input')); })()" % typed)
+                " q.dispatchEvent(new Event('input')); })()" % json.dumps(window["typed"]))
     page = browser.run("""({
         notes: [...document.querySelectorAll('#found p, #markings > p')].map(p => p.textContent),
         types: [...document.querySelectorAll('#types button')].map(b => b.textContent),
         answers: [...document.querySelectorAll('#markings li > .answer')].map(s => s.textContent)})""")
     for part in ("notes", "types", "answers"):
-        check(page[part] == window[part], "search %s: %s are %r, in the window %r"
-              % (typed, part, page[part], window[part]))
+        check(page[part] == window[part], "search %s: %s are %s, in the window %s"
+              % (typed, part, shortened(page[part]), shortened(window[part])))
+    wide = browser.run("document.documentElement.scrollWidth")
+    check(wide <= PHONE["width"], "search %s: the page is %d px wide" % (typed, wide))
     if "shown" in window:
         browser.tap("document.querySelector('#markings li button')")
         wait_for(lambda: browser.run("document.activeElement.type") == "radio", "the marking shown")
@@ -258,7 +271,8 @@ def main():
     page, helper, axe_file = sys.argv[1:4]
     shots = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
     url = "file://" + os.path.abspath(page)
-    window = json.loads(subprocess.run([helper] + SEARCHES, check=True, stdout=subprocess.PIPE).stdout)
+    window = json.loads(subprocess.run([helper], input=json.dumps(SEARCHES).encode(), check=True,
+                                       stdout=subprocess.PIPE).stdout)
     size = os.path.getsize(page)
     check(size <= 150 * 1024, "the page has %d bytes" % size)
     # a helper process may still be writing its last file into the profile as it ends

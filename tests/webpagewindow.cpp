@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's own windows answer, as JSON on stdout, for the web page's test to compare
 // the page with: every option of every page clicked in turn with the page's one-line result after
-// each click and the diagrams as they then show, and for each line typed into "Поиск по типу" (the arguments) the
-// notes, the types found, the answers of the markings shown, and the line of the page "Показать" on the first marking
-// brings to the front.
+// each click and the diagrams as they then show, and for each line pasted into "Поиск по типу" (a JSON array on
+// stdin, as a megabyte's line is past what an argument may hold) the notes, the types found, the answers of the
+// markings shown, and the line of the page "Показать" on the first marking brings to the front.
 #include "catalogue.h"
 #include "pagebuilder.h"
 #include "searchwindow.h"
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,7 +89,9 @@ QString lineInFront(QWidget &mainWindow)
 QJsonObject searchFor(QWidget &mainWindow, SearchWindow &window, const QString &typed)
 {
     auto *line = window.findChild<QLineEdit *>(QStringLiteral("SearchLine"));
-    line->setText(typed);
+    // over all the line holds, as a paste: the line's length cap tells the window what it cut
+    line->selectAll();
+    line->insert(typed);
     const auto *list = window.findChild<QListWidget *>(QStringLiteral("TypeList"));
     QJsonArray types;
     for (int i = 0; i < list->count(); ++i)
@@ -119,9 +122,11 @@ int main(int argc, char *argv[])
     // the clicks first: "Показать" then starts a page over, as the test's taps do
     const QJsonArray clicks = pageClicks(windows.form1);
     const QJsonObject drawn = diagrams(windows.form1);
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
     QJsonArray searches;
-    for (const QString &typed : app.arguments().mid(1))
-        searches.append(searchFor(windows.form1, windows.form1.searchWindow(), typed));
+    for (const QJsonValue typed : QJsonDocument::fromJson(in.readAll()).array())
+        searches.append(searchFor(windows.form1, windows.form1.searchWindow(), typed.toString()));
     const QJsonObject answers {{QStringLiteral("clicks"), clicks},
                                {QStringLiteral("diagrams"), drawn},
                                {QStringLiteral("searches"), searches}};

@@ -48,10 +48,11 @@ document.addEventListener("keydown", (event) => {
     if (event.key === "Escape" && form && form.id) clear(form);
 });
 
+const digit = (c) => /\p{Nd}/u.test(c);
+
 // A designation split as the program splits it: spaces, case and Latin look-alikes make no
 // difference, and a one-digit series before the letters belongs to them ("2Т3102").
 function designation(typed) {
-    const digit = (c) => /\p{Nd}/u.test(c);
     const chars = [];
     for (const c of typed) {
         if (!/\s/u.test(c)) chars.push(index.latin[c.toUpperCase()] || c.toUpperCase());
@@ -71,18 +72,39 @@ function designation(typed) {
     };
 }
 
+// Whether another designation starts the text: a family's letters, or a series digit and its
+// letter, then a number ("КТ3107", "2Т3102"). A group is one letter, and a variant digit follows
+// it ("А1"), so neither reads as one.
+function startsAType(text) {
+    if (text.length > 2 && digit(text[0]) && /\p{L}/u.test(text[1]) && digit(text[2])) return true;
+    return index.types.some(
+        (type) => text.startsWith(type.letters) && text.length > type.letters.length && digit(text[type.letters.length]));
+}
+
+// Where a second designation starts in what follows the number ("КТ3102 КТ3107"), or its end:
+// the spaces between them are gone, and its letters would read as a group.
+function secondTypeFrom(rest) {
+    for (let i = 0; i < rest.length; ++i) {
+        if (startsAType(rest.slice(i))) return i;
+    }
+    return rest.length;
+}
+
 // What of the rest after the number the search does not use: a letter no page knows as a group,
 // with all after it; or what follows the group letter, unless a marked body of the type has it.
+// With no type found, no body has it.
 function unusedRest(type, rest) {
     if (!rest) return "";
     if (!index.groupLetters.includes(rest[0])) return rest;
-    if (rest.length === 1 || !type) return "";
-    return type.rests.some((r) => r.startsWith(rest)) ? "" : rest.slice(1);
+    if (rest.length === 1) return "";
+    return type && type.rests.some((r) => r.startsWith(rest)) ? "" : rest.slice(1);
 }
 
 // The types a typed line names and, a line each, what the search made of it.
 function search(typed) {
     const asked = designation(typed);
+    const secondType = asked.rest.slice(secondTypeFrom(asked.rest));
+    asked.rest = asked.rest.slice(0, asked.rest.length - secondType.length);
     const unused = [];
     if (!index.types.some((type) => type.letters.startsWith(asked.letters))) {
         unused.push(asked.letters);
@@ -94,6 +116,7 @@ function search(typed) {
     const result = { types: exact && asked.rest ? [exact] : alike, found: !!exact, group: asked.rest, lines: [] };
     const rest = unusedRest(exact, asked.rest);
     if (rest) unused.push(rest);
+    if (secondType) unused.push(secondType);
     if (asked.digits && !exact)
         result.lines.push((asked.letters ? asked.letters + " " : "") + asked.digits + " в справочнике нет.");
     for (const part of unused) result.lines.push("«" + part + "» при поиске не учтено.");
@@ -150,6 +173,7 @@ const found = document.getElementById("found");
 const typeList = document.getElementById("types");
 const markingsBox = document.getElementById("markings");
 let query = search("");
+let cutLine = null; // the line as the cut below left it, the last time it cut one
 
 function showMarkings(row) {
     const lines = [...query.lines];
@@ -184,8 +208,24 @@ function showMarkings(row) {
     typeList.querySelectorAll("button").forEach((button, i) => button.setAttribute("aria-pressed", i === row));
 }
 
+// What does not fit of a longer paste is cut, as the window's line cuts it, with no character cut
+// in two; the browser's own maxlength would cut it without a word to the script.
+function cutToFit() {
+    const over = typed.value.length - index.longestLine;
+    if (over <= 0) return;
+    const end = typed.selectionEnd;
+    let from = end - over;
+    if (/[\uD800-\uDBFF]/.test(typed.value[from - 1])) --from;
+    typed.value = typed.value.slice(0, from) + typed.value.slice(end);
+    typed.setSelectionRange(from, from);
+    cutLine = typed.value;
+}
+
 function findTyped() {
     query = search(typed.value);
+    // said for as long as the line stays as the cut left it
+    if (typed.value === cutLine)
+        query.lines.unshift("Строка обрезана до " + index.longestLine + " знаков.");
     typeList.replaceChildren(...query.types.map((type, row) => {
         const item = element("li");
         const button = element("button", type.name);
@@ -197,7 +237,10 @@ function findTyped() {
     showMarkings(query.found ? 0 : -1);
 }
 
-typed.addEventListener("input", findTyped);
+typed.addEventListener("input", () => {
+    cutToFit();
+    findTyped();
+});
 typed.addEventListener("keydown", (event) => {
     if (event.key !== "Enter" || !query.types.length) return;
     showMarkings(0);

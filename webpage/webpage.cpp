@@ -292,7 +292,7 @@ QJsonArray markingsJson(const TypeEntry &type, const QString &group)
 
 // What the search needs that the index works out: each type with its markings for every group
 // letter a page knows ("*" for a letter none knows), what follows the number on its marked bodies,
-// and the Latin letters a designation reads as Cyrillic ones.
+// the Latin letters a designation reads as Cyrillic ones, and the longest line the search takes.
 QByteArray indexJson()
 {
     // a letter after a known type's number is a group letter when the search takes it without a note
@@ -339,6 +339,7 @@ QByteArray indexJson()
     const QJsonObject index {{QStringLiteral("types"), types},
                              {QStringLiteral("groupLetters"), groupLetters},
                              {QStringLiteral("latin"), latin},
+                             {QStringLiteral("longestLine"), TypeIndex::LongestLine},
                              {QStringLiteral("tabs"), tabs}};
     // "</" cannot end the script element the data stands in
     return QJsonDocument(index).toJson(QJsonDocument::Compact).replace("</", "<\\/");
