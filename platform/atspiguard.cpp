@@ -16,6 +16,7 @@ constexpr QLatin1StringView ConnectionName("a11y");
 constexpr QLatin1StringView ObjectsPath("/org/a11y/atspi/accessible");
 
 constexpr QLatin1StringView EditableText("org.a11y.atspi.EditableText");
+constexpr int WindowCoordinates = 1; // AT-SPI's ATSPI_COORD_TYPE_WINDOW
 
 // The object a request is for: the application at ".../root", else the one whose id ends the path.
 QAccessibleInterface *addressed(const QString &path)
@@ -88,6 +89,10 @@ QString refusal(QAccessibleInterface &object, const QDBusMessage &message)
         return QStringLiteral("there is no such cell in the table");
     if (interface == EditableText && message.member() != u"CopyText" && !object.editableTextInterface())
         return QStringLiteral("the object has no editable text");
+    // a point in window coordinates is moved by the window's place, of a window it may not have yet
+    if (interface == u"org.a11y.atspi.Text" && message.member() == u"GetOffsetAtPoint"
+        && argument(message, 2) == WindowCoordinates && !object.window())
+        return QStringLiteral("the object is in no window");
     if (interface == u"org.a11y.atspi.Text" && message.member() == u"GetRangeExtents" && object.textInterface()) {
         const int start = argument(message, 0);
         const int end = argument(message, 1);

@@ -4,14 +4,16 @@
 
 // Qt 6.4's AT-SPI bridge takes some requests that a screen reader does not send, but any program
 // of the user's may, and crashes or hangs on them, or puts what memory holds into a field:
-// - a Table request to an object that is no table, such as a list's item: the bridge asks the
-//   item for the table it has not;
+// - a Table request to an object that is no table, such as a list's item, or for a cell the
+//   table has not: the bridge asks for the table or the cell that is not there;
 // - CutText or DeleteText ending before it starts, on an object without editable text: the
 //   bridge cuts a negative length out of a string;
 // - InsertText with a length past its text, as libatspi gives it, in bytes: the bridge pads the
 //   text to that length with whatever memory holds;
 // - the extents of a text range past the text's ends: the bridge asks for each character's,
-//   billions of them.
+//   billions of them;
+// - a point in a text, in window coordinates, of an object whose window is not made yet: the
+//   bridge asks the window that is not there for its place.
 // A guard stands in front of the bridge on its connection, answers those with an error or does
 // them itself as meant, and passes all else on. Called whenever Qt may have connected to the
 // accessibility bus; where the bridge is not there, or its guard is, nothing is done. A Qt that
