@@ -69,9 +69,10 @@ private:
 };
 #endif
 
-// Qt warns where what it wrote may not be whole (a PDF stream it could not compress, say): a file
-// it warned about has not been written, and Qt's first word is the reason. Nothing of Qt's reaches
-// the terminal but in that line; where Qt cannot go on, the line is said before the program ends.
+// Qt warns where what it writes may not be whole (a PDF stream it could not compress, say): a
+// file it warned about while writing has not been written, and Qt's first word is the reason. What
+// it says as the application starts (a font folder it lacks) spoils no file. Nothing of Qt's
+// reaches the terminal but in that line; where Qt cannot go on, the line is said before the end.
 class QtWarnings
 {
 public:
@@ -79,13 +80,17 @@ public:
     {
         s_problem = problem;
         s_path = path;
-        s_first.clear();
         m_previous = qInstallMessageHandler(&keep);
     }
     ~QtWarnings() { qInstallMessageHandler(m_previous); }
     QtWarnings(const QtWarnings &) = delete;
     QtWarnings &operator=(const QtWarnings &) = delete;
 
+    static void watchTheWrite()
+    {
+        s_watching = true;
+        s_first.clear();
+    }
     static QString first() { return s_first; }
 
 private:
@@ -95,12 +100,13 @@ private:
             cannotWrite(s_problem, s_path, message);
             std::_Exit(WriteErrorStatus);
         }
-        if (type != QtDebugMsg && type != QtInfoMsg && s_first.isEmpty())
+        if (s_watching && type != QtDebugMsg && type != QtInfoMsg && s_first.isEmpty())
             s_first = message;
     }
 
     static inline FileProblem s_problem {};
     static inline QString s_path;
+    static inline bool s_watching = false;
     static inline QString s_first;
     QtMessageHandler m_previous;
 };
@@ -128,6 +134,7 @@ int writeWithoutWindow(const QString &path, const char *command, FileProblem pro
     const QtWarnings warnings(problem, path);
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
+    QtWarnings::watchTheWrite();
     QString failure = write(file.device());
     if (failure.isEmpty())
         failure = QtWarnings::first();

@@ -153,11 +153,4 @@ QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>"$XDG_RUNTIME_DIR/err" &
 pid=$!
 poll 15 sh -c "xdotool search --onlyvisible --pid $pid --name '^$title\$'" || fail "no window"
 kill "$xvfb"
-poll 10 ended || fail "the program went on without its X server"
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 1 ] || fail "with the X server gone the program ended with status $status"
-[ "$(wc -l <"$XDG_RUNTIME_DIR/err")" -eq 1 ] && grep -q '^morvane: .*the connection to the display was lost' \
-    "$XDG_RUNTIME_DIR/err" || fail "with the X server gone it said: $(cat "$XDG_RUNTIME_DIR/err")"
-echo "ok: with the X server gone it says so in one line and ends with status 1"
+expect_display_lost "X server" "$XDG_RUNTIME_DIR/err"

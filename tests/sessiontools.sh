@@ -22,6 +22,17 @@ expect_exit_0() { # expect_exit_0 WHAT
     echo "ok: $1 ends the program with status 0"
 }
 
+expect_display_lost() { # expect_display_lost SERVER STDERR: after SERVER, the display, went away
+    poll 10 ended || fail "the program went on without its $1"
+    wait "$pid"
+    status=$?
+    pid=""
+    [ "$status" -eq 1 ] || fail "with the $1 gone the program ended with status $status"
+    [ "$(wc -l <"$2")" -eq 1 ] && grep -q '^morvane: .*the connection to the display was lost' "$2" \
+        || fail "with the $1 gone it said: $(cat "$2")"
+    echo "ok: with the $1 gone it says so in one line of its own and ends with status 1"
+}
+
 # start_xvfb [XVFB OPTION...]: a private X server on a free display and a private runtime folder;
 # whatever way the test ends, the program, the helpers and the server end, and the folder goes.
 start_xvfb() {

@@ -142,11 +142,4 @@ wait "$pid" 2>/dev/null
 # The compositor gone under the window: one line of the program's own, and status 1
 start
 kill "$helpers"
-poll 10 ended || fail "the program went on without its compositor"
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 1 ] || fail "with the compositor gone the program ended with status $status"
-[ "$(wc -l <"$XDG_RUNTIME_DIR/app.log")" -eq 1 ] && grep -q '^morvane: .*the connection to the display was lost' \
-    "$XDG_RUNTIME_DIR/app.log" || fail "with the compositor gone it said: $(cat "$XDG_RUNTIME_DIR/app.log")"
-echo "ok: with the compositor gone it says so in one line and ends with status 1"
+expect_display_lost compositor "$XDG_RUNTIME_DIR/app.log"
