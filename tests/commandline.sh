@@ -82,9 +82,11 @@ echo "ok: without a display it says so in one line and ends with status 1"
 # Too few descriptors or too little memory: one line of the program's own and status 1, not Qt's
 # abort or the C++ runtime's. Where memory runs out depends on the machine's libraries: each limit
 # leaves room for the chart, runs out with the line, or stops the loader before the program runs.
+# The descriptors a test runner leaves open are closed first, as a terminal has none of them.
 limited() { # limited ULIMIT-OPTION VALUE ARGUMENTS...: the program under that limit, no display
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
-        sh -c 'ulimit "$1" "$2" && shift 2 && exec "$@"' sh "$@" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 sh -c '
+        for fd in 3 4 5 6 7 8 9; do eval "exec $fd>&-"; done
+        ulimit "$1" "$2" && shift 2 && exec "$@"' sh "$@" >"$out" 2>"$err"
 }
 one_line_of_ours() { # one_line_of_ours REASON WHAT
     [ "$(wc -l <"$err")" -eq 1 ] && grep -q "^morvane: .*$1" "$err" || fail "$2: $(cat "$err")"
