@@ -77,10 +77,10 @@ class QtWarnings
 {
 public:
     QtWarnings(FileProblem problem, const QString &path)
+        : m_previous(qInstallMessageHandler(&keep))
     {
         s_problem = problem;
         s_path = path;
-        m_previous = qInstallMessageHandler(&keep);
     }
     ~QtWarnings() { qInstallMessageHandler(m_previous); }
     QtWarnings(const QtWarnings &) = delete;
