@@ -12,6 +12,7 @@
 #include "terminal.h"
 
 #ifndef Q_OS_WIN
+#include "atspiguard.h"
 #include "screenreaderstatus.h"
 #endif
 
@@ -76,6 +77,7 @@ int runMorvane(int &argc, char **argv)
     sayWhenDisplayIsLost();
 #ifndef Q_OS_WIN
     new ScreenReaderStatus(app.get());
+    guardAtSpiBridge();
 #endif
     applyClassicLook(*app);
     // Wayland desktops find the menu entry, and with it the icon, by this name

@@ -141,9 +141,8 @@ private:
     QPointer<QDBusVirtualObject> m_bridge;
 };
 
-} // namespace
-
-void guardAtSpiBridge()
+// Puts the guard there, once the bridge is.
+void putGuard()
 {
     QDBusConnection connection(ConnectionName);
     if (!connection.isConnected())
@@ -155,4 +154,26 @@ void guardAtSpiBridge()
     connection.unregisterObject(ObjectsPath);
     if (!connection.registerVirtualObject(ObjectsPath, new BridgeGuard(bridge), QDBusConnection::SubPath))
         connection.registerVirtualObject(ObjectsPath, bridge, QDBusConnection::SubPath);
+}
+
+// Qt turns its accessibility on and then joins the bus with its bridge, in one go: the guard is
+// put there right after.
+class Activation : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &putGuard, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+void guardAtSpiBridge()
+{
+    static Activation activation;
+    QAccessible::installActivationObserver(&activation);
+    if (QAccessible::isActive())
+        activation.accessibilityActiveChanged(true);
 }

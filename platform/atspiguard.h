@@ -15,7 +15,7 @@
 // - a point in a text, in window coordinates, of an object whose window is not made yet: the
 //   bridge asks the window that is not there for its place.
 // A guard stands in front of the bridge on its connection, answers those with an error or does
-// them itself as meant, and passes all else on. Called whenever Qt may have connected to the
-// accessibility bus; where the bridge is not there, or its guard is, nothing is done. A Qt that
-// names its connection or the objects' path otherwise is left as it is.
+// them itself as meant, and passes all else on. From this call on, it is put there whenever Qt's
+// accessibility turns on. A Qt that names its connection or the objects' path otherwise is left
+// as it is.
 void guardAtSpiBridge();

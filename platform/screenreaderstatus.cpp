@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreaderstatus.h"
 
-#include "atspiguard.h"
-
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,12 +21,8 @@ ScreenReaderStatus::ScreenReaderStatus(QObject *application)
 bool ScreenReaderStatus::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ChildAdded) {
-        if (!m_qtConnection && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0) {
+        if (!m_qtConnection && qstrcmp(watched->metaObject()->className(), "DBusConnection") == 0)
             m_qtConnection = watched;
-            // queued: the bridge answers the connection's change first, and joins the bus then
-            if (watched->metaObject()->indexOfSignal("enabledChanged(bool)") != -1)
-                connect(watched, SIGNAL(enabledChanged(bool)), this, SLOT(guardBridge()), Qt::QueuedConnection);
-        }
     } else if (event->type() == QEvent::Paint) {
         parent()->removeEventFilter(this);
         if (m_qtConnection)
@@ -37,14 +31,8 @@ bool ScreenReaderStatus::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void ScreenReaderStatus::guardBridge()
-{
-    guardAtSpiBridge();
-}
-
 void ScreenReaderStatus::watch()
 {
-    guardBridge(); // where Qt joined the bus as it started
     // QtDBus calls a slot named by its signature; it has no other way
     QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"),
                                           QStringLiteral("/org/a11y/bus"),

@@ -14,8 +14,8 @@
 // accessibility bus read it again and connect to the bus; Qt then turns its accessibility on
 // and the program joins the bus. That connection is Qt's internal object "DBusConnection",
 // seen here as it is built while the first window is, and driven through its slots by name; a
-// Qt that names it otherwise watches the flag itself. Whenever Qt joins the bus, its bridge is
-// guarded (atspiguard.h). Made once, right after the application object and before any window.
+// Qt that names it otherwise watches the flag itself. Made once, right after the application
+// object and before any window.
 class ScreenReaderStatus : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,6 @@ private:
     void watch();
 
 private slots:
-    void guardBridge();
     void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
 
 private:
