@@ -143,6 +143,7 @@ def ask_everything(bus, name, path):
 ASKED_OF_QT = [
     ("КТ 3102", "Table", "IsSelected", "ii", (66, -2), "error"),
     ("КТ 3102", "Table", "GetAccessibleAt", "ii", (0, 0), "error"),
+    ("Найденные типы", "Table", "IsSelected", "ii", (12, 65536), "error"),  # a cell the list has not
     ("", "EditableText", "CutText", "ii", (0, -2147483647), "error"),
     ("", "EditableText", "DeleteText", "ii", (0, -5), "error"),
     ("Тип для поиска", "Text", "GetRangeExtents", "iiu", (37, INT_MAX - 1, 0), "error"),
