@@ -154,7 +154,13 @@ struct OutputFile::Private {
             return openDirect();
         if (!isSymlink(path))
             return openReplacement(path, target);
-        const std::optional<QByteArray> linked = pathOf(found.get());
+        return openReplacementThroughLink(found.get(), target);
+    }
+
+    // The file the link led the kernel to, open as `fd`, is replaced in its own folder.
+    bool openReplacementThroughLink(int fd, const struct stat &target)
+    {
+        const std::optional<QByteArray> linked = pathOf(fd);
         if (!linked)
             return fail(QStringLiteral("where the symbolic link leads cannot be read"));
         return openReplacement(*linked, target);
@@ -182,11 +188,10 @@ struct OutputFile::Private {
             return fail(systemError(errno));
         struct stat target {
         };
-        const std::optional<QByteArray> linked = pathOf(made.get());
-        if (::fstat(made.get(), &target) != 0 || !linked)
-            return fail(QStringLiteral("where the symbolic link leads cannot be read"));
+        if (::fstat(made.get(), &target) != 0)
+            return fail(systemError(errno));
         madeThroughLink = true;
-        return openReplacement(*linked, target);
+        return openReplacementThroughLink(made.get(), target);
     }
 
     bool openReplacement(const QByteArray &realPath, const std::optional<struct stat> &target)

@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import (  # noqa: E402
     Failure, check, find_window, main_title, running, wait_for, wait_for_window, x_session)
-from atspirequests import ACCESSIBLE, INT_MAX, INT_MIN, Bus  # noqa: E402
+from atspirequests import ACCESSIBLE, INT_MAX, INT_MIN, Bus, every_object, named  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 SEEDS = (20260104, 7)
@@ -126,20 +126,6 @@ REQUEST_KINDS = [
 WINDOW_KINDS = ("open search", "open about", "close search", "close about", "unmap main", "map main")
 
 
-def walk(bus, name):
-    """Every object under the root, as {object path: its place in the tree, "0/3/1"}."""
-    places, to_walk = {}, [(ROOT, "")]
-    while to_walk:
-        path, place = to_walk.pop()
-        if path in places:
-            continue
-        places[path] = place
-        children = bus.call(name, path, ACCESSIBLE, "GetChildren")
-        for index, (_, child) in enumerate(children[0] if children else []):
-            to_walk.append((child, f"{place}/{index}".lstrip("/")))
-    return places
-
-
 class Program:
     """The running program's objects, found by their places in the tree, and its windows."""
 
@@ -148,7 +134,7 @@ class Program:
         self.walk()
 
     def walk(self):
-        self.places = walk(self.bus, self.name)
+        self.places = every_object(self.bus, self.name)
         self.paths = {place: path for path, place in self.places.items()}
 
     def path_of(self, place):
@@ -156,10 +142,11 @@ class Program:
         return self.paths.get(place, ROOT)
 
     def named(self, wanted):
-        for path in self.places:
-            if (self.bus.property(self.name, path, ACCESSIBLE, "Name") or "").split("\t")[0] == wanted:
-                return path
-        return None
+        """The object of that name, or None where the window it stands in is not there."""
+        try:
+            return named(self.bus, self.name, self.places, wanted)
+        except Failure:
+            return None
 
     def window(self, title):
         found = subprocess.run(["xdotool", "search", "--pid", str(self.pid), "--name", f"^{title}$"],

@@ -67,16 +67,17 @@ class Bus:
 
 
 def every_object(bus, name):
-    """Every object path under the program's root, each once."""
-    found, to_walk = [], ["/org/a11y/atspi/accessible/root"]
+    """Every object under the program's root, each once, as {object path: its place in the tree, "0/3/1"}."""
+    places, to_walk = {}, [("/org/a11y/atspi/accessible/root", "")]
     while to_walk:
-        path = to_walk.pop()
-        if path in found:
+        path, place = to_walk.pop()
+        if path in places:
             continue
-        found.append(path)
+        places[path] = place
         children = bus.call(name, path, ACCESSIBLE, "GetChildren")
-        to_walk += [child_path for _, child_path in (children[0] if children else [])]
-    return found
+        for index, (_, child) in enumerate(children[0] if children else []):
+            to_walk.append((child, f"{place}/{index}".lstrip("/")))
+    return places
 
 
 def named(bus, name, objects, wanted):
