@@ -6,6 +6,7 @@
 #include "classiclook.h"
 #include "commandline.h"
 #include "programinfo.h"
+#include "programwindows.h"
 #include "qtrussian.h"
 #include "session.h"
 #include "shortage.h"
@@ -83,8 +84,8 @@ int runMorvane(int &argc, char **argv)
     // Wayland desktops find the menu entry, and with it the icon, by this name
     app->setDesktopFileName(QString::fromLatin1(ProgramInfo::AppId));
     ProgramWindows windows;
-    windows.form1.show();
-    new AfterFirstFrame(&windows.form1);
+    windows.mainWindow.show();
+    new AfterFirstFrame(&windows.mainWindow);
     const int status = app->exec();
     // Qt's Wayland client can deadlock in its display's destructor, waiting for an event thread
     // that waits in turn (seen with Qt 6.4 and 6.8 on a busy machine), and the closed program

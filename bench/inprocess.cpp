@@ -9,8 +9,8 @@
 #include "picturepainter.h"
 #include "picturewidget.h"
 #include "programinfo.h"
+#include "programwindows.h"
 #include "searchwindow.h"
-#include "startup.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -94,7 +94,7 @@ void tst_InProcess::createWindows()
     QBENCHMARK
     {
         ProgramWindows windows;
-        windows.form1.buildEveryPage();
+        windows.mainWindow.buildEveryPage();
     }
 }
 
@@ -127,11 +127,11 @@ void tst_InProcess::drawEveryPicture()
 void tst_InProcess::clickOption()
 {
     ProgramWindows windows;
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
-    CHILD(first, QWidget, &windows.form1, "RadioButton65");
-    CHILD(second, QWidget, &windows.form1, "RadioButton66");
-    CHILD(slot, QWidget, &windows.form1, "Label7");
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+    CHILD(first, QWidget, &windows.mainWindow, "RadioButton65");
+    CHILD(second, QWidget, &windows.mainWindow, "RadioButton66");
+    CHILD(slot, QWidget, &windows.mainWindow, "Label7");
     RepaintWatch slotPaints(slot);
 
     QWidget *next = first;
@@ -156,9 +156,9 @@ void tst_InProcess::switchPage()
 {
     QFETCH(int, page);
     ProgramWindows windows;
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
-    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+    CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
     QTabBar *tabs = pages->tabBar();
     RepaintWatch firstPaints(pages->widget(0));
     RepaintWatch otherPaints(pages->widget(page));
@@ -191,13 +191,13 @@ void tst_InProcess::firstVisit()
     QFETCH(int, page);
     QFETCH(bool, built);
     ProgramWindows windows;
-    windows.form1.show();
+    windows.mainWindow.show();
     // the first frame, as the event loop delivers it, without what follows it
-    while (!windows.form1.windowHandle()->isExposed())
+    while (!windows.mainWindow.windowHandle()->isExposed())
         QCoreApplication::processEvents();
     if (built)
-        windows.form1.buildEveryPage();
-    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+        windows.mainWindow.buildEveryPage();
+    CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
     if (built != !pages->widget(page)->children().isEmpty())
         QSKIP("the pages were built with the first frame");
     QTabBar *tabs = pages->tabBar();
@@ -216,7 +216,7 @@ void tst_InProcess::openSearchWindow()
     ProgramWindows windows;
     QBENCHMARK
     {
-        SearchWindow search(windows.form1, windows.form1.resultArea());
+        SearchWindow search(windows.mainWindow, windows.mainWindow.resultArea());
         search.showType(QStringLiteral("КТ3107"));
     }
 }
@@ -225,7 +225,7 @@ void tst_InProcess::openSearchWindow()
 void tst_InProcess::searchAsTyped()
 {
     ProgramWindows windows;
-    SearchWindow &search = windows.form1.searchWindow();
+    SearchWindow &search = windows.mainWindow.searchWindow();
     search.showInFront();
     QVERIFY(QTest::qWaitForWindowExposed(&search));
     CHILD(line, QLineEdit, &search, "SearchLine");

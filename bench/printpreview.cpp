@@ -3,7 +3,7 @@
 // The first print preview of a process: from "Печать таблицы…" to the preview's pages painted,
 // which takes loading the print module and Qt PrintSupport. Once in a process, so scripts/bench
 // starts it several times.
-#include "Unit1.h"
+#include "mainwindow.h"
 #include "testsupport.h"
 
 #include <QDeadlineTimer>
@@ -49,12 +49,12 @@ private slots:
 
 void tst_PrintPreview::openFirstPrintPreview()
 {
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QElapsedTimer timer;
     timer.start();
-    window.PrintChartClick();
+    window.previewChart();
     auto *preview = window.findChild<QDialog *>(QStringLiteral("ChartPreview"));
     QVERIFY2(preview, "no print module beside the benchmark");
     auto *pages = preview->findChild<QGraphicsView *>();

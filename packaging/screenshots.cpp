@@ -6,8 +6,8 @@
 // the search window on КТ3107, and saves each window as DIR/<name>.png. Run it on the offscreen platform
 // (scripts/screenshots).
 #include "classiclook.h"
+#include "programwindows.h"
 #include "searchwindow.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -53,9 +53,9 @@ int main(int argc, char *argv[])
     const QString dir = QString::fromLocal8Bit(argv[1]);
     applyClassicLook(app);
     ProgramWindows windows;
-    windows.form1.show();
+    windows.mainWindow.show();
 
-    auto *pages = windows.form1.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *pages = windows.mainWindow.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     if (!pages || pages->count() != int(std::size(pageShots))) {
         std::fprintf(stderr, "the screenshots are of %d pages, the program has others\n", int(std::size(pageShots)));
         return 1;
@@ -63,22 +63,22 @@ int main(int argc, char *argv[])
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         for (const char *name : pageShots[page].choices) {
-            auto *option = windows.form1.findChild<QRadioButton *>(QLatin1String(name));
+            auto *option = windows.mainWindow.findChild<QRadioButton *>(QLatin1String(name));
             if (!option) {
                 std::fprintf(stderr, "no option %s\n", name);
                 return 1;
             }
             option->click();
         }
-        if (!save(windows.form1, dir, pageShots[page].file))
+        if (!save(windows.mainWindow, dir, pageShots[page].file))
             return 1;
     }
 
-    windows.form2.showInFront();
-    if (!save(windows.form2, dir, "about-window"))
+    windows.aboutWindow.showInFront();
+    if (!save(windows.aboutWindow, dir, "about-window"))
         return 1;
 
-    SearchWindow &search = windows.form1.searchWindow();
+    SearchWindow &search = windows.mainWindow.searchWindow();
     search.showType(QStringLiteral("КТ3107"));
     QCoreApplication::processEvents(); // lays out the markings just shown
     return save(search, dir, "search-window") ? 0 : 1;

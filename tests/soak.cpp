@@ -3,8 +3,8 @@
 #include "soak.h"
 
 #include "catalogue.h"
+#include "programwindows.h"
 #include "selectionchecker.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -402,7 +402,7 @@ namespace {
 class ProgramSoakWindows : public Windows
 {
 public:
-    QWidget *mainWindow() override { return &m_windows.form1; }
+    QWidget *mainWindow() override { return &m_windows.mainWindow; }
 
 private:
     ProgramWindows m_windows;

@@ -4,7 +4,7 @@
 
 #include "classiclook.h"
 #include "pagebuilder.h"
-#include "startup.h"
+#include "programwindows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -85,7 +85,7 @@ inline bool clickMenu(QMainWindow &window, const char *item)
 // Shows the main window and chooses "О программе" from its menu; true once the About window is shown.
 inline bool openAboutWindow(ProgramWindows &windows)
 {
-    windows.form1.show();
-    return QTest::qWaitForWindowExposed(&windows.form1) && clickMenu(windows.form1, "N2")
-        && QTest::qWaitForWindowExposed(&windows.form2);
+    windows.mainWindow.show();
+    return QTest::qWaitForWindowExposed(&windows.mainWindow) && clickMenu(windows.mainWindow, "N2")
+        && QTest::qWaitForWindowExposed(&windows.aboutWindow);
 }

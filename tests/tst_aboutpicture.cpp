@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
-#include "Unit2.h"
 #include "aboutpicture.h"
+#include "aboutwindow.h"
 #include "palette.h"
 #include "picture.h"
 #include "programinfo.h"
@@ -175,7 +175,7 @@ void tst_AboutPicture::addressShouldBeDarkRedAtTheBottomRight()
 
 void tst_AboutPicture::windowShouldShowThePictureAtNaturalSize()
 {
-    TForm2 window;
+    AboutWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     CHILD(image, QWidget, &window, "Image1");

@@ -8,7 +8,7 @@
 #include "authornotice.h"
 #include "catalogue.h"
 #include "programinfo.h"
-#include "startup.h"
+#include "programwindows.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -47,17 +47,17 @@ void click(QWidget *widget)
 }
 
 // Every slot text of every page and every option's check mark, to see that nothing changed.
-QStringList pageState(const TForm1 &form1)
+QStringList pageState(const MainWindow &mainWindow)
 {
     QStringList state;
     for (const MarkingPage *page : Catalogue::pages()) {
-        const QWidget *sheet = form1.findChild<QWidget *>(QString::fromUtf8(page->name));
+        const QWidget *sheet = mainWindow.findChild<QWidget *>(QString::fromUtf8(page->name));
         for (const ResultSlot &slot : page->results) {
             const QWidget *widget = sheet ? sheet->findChild<QWidget *>(QString::fromUtf8(slot.name)) : nullptr;
             state << (widget ? slotText(widget) : QStringLiteral("no slot ") + QString::fromUtf8(slot.name));
         }
     }
-    for (const QRadioButton *option : form1.findChildren<QRadioButton *>())
+    for (const QRadioButton *option : mainWindow.findChildren<QRadioButton *>())
         state << (option->objectName() + (option->isChecked() ? QStringLiteral(" on") : QString()));
     return state;
 }
@@ -108,7 +108,7 @@ void tst_AboutWindow::cleanup()
 void tst_AboutWindow::shouldHoldTheAboutTextExactly()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
+    CHILD(memo, QPlainTextEdit, &m_windows->aboutWindow, "Memo1");
 
     QCOMPARE(memo->toPlainText().toUtf8(), QByteArray(AboutText));
     QCOMPARE(memo->document()->blockCount(), 14);
@@ -127,36 +127,36 @@ void tst_AboutWindow::shouldHoldTheAboutTextExactly()
     QVERIFY(wrapped > 0);
 
     // the box shows the button face, as the window around it does
-    const QColor face = m_windows->form2.palette().color(QPalette::Button);
+    const QColor face = m_windows->aboutWindow.palette().color(QPalette::Button);
     const QImage viewport = memo->viewport()->grab().toImage();
     QCOMPARE(viewport.pixelColor(viewport.width() - 2, viewport.height() / 2), face);
-    QCOMPARE(m_windows->form2.grab().toImage().pixelColor(385, 200), face);
+    QCOMPARE(m_windows->aboutWindow.grab().toImage().pixelColor(385, 200), face);
 }
 
 void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 {
-    TForm2 &form2 = m_windows->form2;
-    QVERIFY(!form2.isVisible());
+    AboutWindow &aboutWindow = m_windows->aboutWindow;
+    QVERIFY(!aboutWindow.isVisible());
     QVERIFY(openAboutWindow(*m_windows));
 
-    QCOMPARE(form2.windowTitle(), QStringLiteral("О прграмме"));
-    QVERIFY(form2.windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(aboutWindow.windowTitle(), QStringLiteral("О прграмме"));
+    QVERIFY(aboutWindow.windowFlags() & Qt::CustomizeWindowHint);
     for (const Qt::WindowType button : {Qt::WindowCloseButtonHint,
                                         Qt::WindowSystemMenuHint,
                                         Qt::WindowMinimizeButtonHint,
                                         Qt::WindowMaximizeButtonHint})
-        QVERIFY(!(form2.windowFlags() & button));
-    QCOMPARE(form2.windowModality(), Qt::NonModal);
+        QVERIFY(!(aboutWindow.windowFlags() & button));
+    QCOMPARE(aboutWindow.windowModality(), Qt::NonModal);
 
-    QCOMPARE(form2.size(), QSize(395, 403));
-    QCOMPARE(form2.minimumSize(), form2.maximumSize());
-    const QPoint offCentre = form2.geometry().center() - form2.screen()->availableGeometry().center();
+    QCOMPARE(aboutWindow.size(), QSize(395, 403));
+    QCOMPARE(aboutWindow.minimumSize(), aboutWindow.maximumSize());
+    const QPoint offCentre = aboutWindow.geometry().center() - aboutWindow.screen()->availableGeometry().center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
     for (const char *name : {"Image1", "Button1", "Memo1"}) {
-        CHILD(control, QWidget, &form2, name);
-        QVERIFY2(form2.rect().contains(control->geometry()), name);
+        CHILD(control, QWidget, &aboutWindow, name);
+        QVERIFY2(aboutWindow.rect().contains(control->geometry()), name);
     }
 }
 
@@ -164,8 +164,8 @@ void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
 void tst_AboutWindow::shouldNameThePictureAndTheTextForScreenReaders()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    CHILD(image, QWidget, &m_windows->form2, "Image1");
-    CHILD(memo, QPlainTextEdit, &m_windows->form2, "Memo1");
+    CHILD(image, QWidget, &m_windows->aboutWindow, "Image1");
+    CHILD(memo, QPlainTextEdit, &m_windows->aboutWindow, "Memo1");
     QCOMPARE(accessibleText(image, QAccessible::Name),
              QString::fromLatin1(ProgramInfo::Title) + QStringLiteral(", ")
                  + QString::fromLatin1(ProgramInfo::WebAddress));
@@ -175,17 +175,17 @@ void tst_AboutWindow::shouldNameThePictureAndTheTextForScreenReaders()
 void tst_AboutWindow::shouldOpenOneWindowWhenShownTwice()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    QVERIFY(clickMenu(m_windows->form1, "N2"));
-    QCOMPARE(shownAboutWindows(), QList<QWidget *> {&m_windows->form2});
-    QVERIFY(m_windows->form1.isVisible());
+    QVERIFY(clickMenu(m_windows->mainWindow, "N2"));
+    QCOMPARE(shownAboutWindows(), QList<QWidget *> {&m_windows->aboutWindow});
+    QVERIFY(m_windows->mainWindow.isVisible());
 }
 
 void tst_AboutWindow::okShouldHideAndKeepTheScrollPosition()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    TForm2 &form2 = m_windows->form2;
-    CHILD(memo, QPlainTextEdit, &form2, "Memo1");
-    CHILD(ok, QPushButton, &form2, "Button1");
+    AboutWindow &aboutWindow = m_windows->aboutWindow;
+    CHILD(memo, QPlainTextEdit, &aboutWindow, "Memo1");
+    CHILD(ok, QPushButton, &aboutWindow, "Button1");
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
     QScrollBar *scroll = memo->verticalScrollBar();
     scroll->setValue(scroll->maximum());
@@ -193,11 +193,11 @@ void tst_AboutWindow::okShouldHideAndKeepTheScrollPosition()
     QVERIFY(position > 0);
 
     click(ok);
-    QTRY_VERIFY(!form2.isVisible());
+    QTRY_VERIFY(!aboutWindow.isVisible());
     QVERIFY(shownAboutWindows().isEmpty());
 
-    QVERIFY(clickMenu(m_windows->form1, "N2"));
-    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QVERIFY(clickMenu(m_windows->mainWindow, "N2"));
+    QVERIFY(QTest::qWaitForWindowExposed(&aboutWindow));
     QCOMPARE(memo->verticalScrollBar()->value(), position);
 }
 
@@ -205,25 +205,25 @@ void tst_AboutWindow::mainWindowShouldStayUsableWhileShown()
 {
     QVERIFY(openAboutWindow(*m_windows));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    CHILD(option, QRadioButton, &m_windows->form1, "RadioButton97");
-    CHILD(yearSlot, QWidget, &m_windows->form1, "Label9");
+    CHILD(option, QRadioButton, &m_windows->mainWindow, "RadioButton97");
+    CHILD(yearSlot, QWidget, &m_windows->mainWindow, "Label9");
 
     click(option);
     QVERIFY(option->isChecked());
     QCOMPARE(slotText(yearSlot), QStringLiteral("1989"));
-    QVERIFY(m_windows->form2.isVisible());
+    QVERIFY(m_windows->aboutWindow.isVisible());
 }
 
 void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
 {
-    TForm1 &form1 = m_windows->form1;
-    form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1));
-    CHILD(chosen, QRadioButton, &form1, "RadioButton70");
-    CHILD(blocked, QRadioButton, &form1, "RadioButton97");
+    MainWindow &mainWindow = m_windows->mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    CHILD(chosen, QRadioButton, &mainWindow, "RadioButton70");
+    CHILD(blocked, QRadioButton, &mainWindow, "RadioButton97");
     click(chosen);
     QVERIFY(chosen->isChecked());
-    const QStringList before = pageState(form1);
+    const QStringList before = pageState(mainWindow);
 
     // The notice runs its own event loop; this looks at it from inside that loop, tries the
     // main window, then presses OK.
@@ -258,27 +258,27 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
             notice->reject();
     };
     QTimer::singleShot(0, inspect);
-    QVERIFY(clickMenu(form1, "N3"));
+    QVERIFY(clickMenu(mainWindow, "N3"));
 
     QVERIFY(seen.found);
     QCOMPARE(seen.title, QStringLiteral("Авторские права"));
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton> {QMessageBox::Ok});
-    QCOMPARE(seen.owner, &form1);
+    QCOMPARE(seen.owner, &mainWindow);
     QVERIFY(seen.modal);
     QVERIFY2(!seen.blockedClickChecked, "the main window took a click while the notice was shown");
     QVERIFY(seen.text.contains(QStringLiteral("Morvane")));
     QVERIFY(seen.text.contains(QLatin1StringView(ProgramInfo::WebAddress)));
 
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(pageState(form1), before);
+    QCOMPARE(pageState(mainWindow), before);
 }
 
 // The program's event loop ends when its last window closes; the About window must not count.
 void tst_AboutWindow::closingTheMainWindowShouldEndTheProgramWhileShown()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    QTimer::singleShot(0, &m_windows->form1, &QWidget::close);
+    QTimer::singleShot(0, &m_windows->mainWindow, &QWidget::close);
     QTimer stuck;
     stuck.setSingleShot(true);
     connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

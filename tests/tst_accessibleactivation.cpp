@@ -5,7 +5,7 @@
 // starts are no trouble to it. The platform's bridge tells Qt, and with it the program, that one
 // has started through QAccessible::setActive(); tests/accessibility.py starts a real one before
 // and after the program.
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -54,12 +54,12 @@ private slots:
 void tst_AccessibleActivation::shouldNameWindowsOnceOneListens()
 {
     ProgramWindows windows;
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
-    QVERIFY(!silentControls(windows.form1).isEmpty()); // nothing listens yet
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+    QVERIFY(!silentControls(windows.mainWindow).isEmpty()); // nothing listens yet
 
     QAccessible::setActive(true);
-    const QStringList silent = silentControls(windows.form1);
+    const QStringList silent = silentControls(windows.mainWindow);
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u", ")));
 }
 

@@ -4,7 +4,7 @@
 // AT-SPI bridge serves: every option has a name of its own, a caption-less option is described
 // in words that its tooltip repeats, no description is markup, and every slot says what kind of
 // result it shows.
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -72,11 +72,11 @@ private:
 void tst_AccessibleNames::initTestCase()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow));
     // as a screen reader's bridge does when one starts; the names come once one listens
     QAccessible::setActive(true);
-    m_pages = child<QTabWidget>(&m_windows->form1, "PageControl1");
+    m_pages = child<QTabWidget>(&m_windows->mainWindow, "PageControl1");
     QVERIFY(m_pages);
 }
 

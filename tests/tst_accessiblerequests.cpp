@@ -152,16 +152,16 @@ private slots:
 void tst_AccessibleRequests::shouldAnswerEveryRequestOnEveryWindow()
 {
     ProgramWindows windows;
-    closeModalWindows(&windows.form1);
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
-    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    closeModalWindows(&windows.mainWindow);
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+    CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        QVERIFY2(askAll(&windows.form1) > 20, qPrintable(pages->tabText(page)));
+        QVERIFY2(askAll(&windows.mainWindow) > 20, qPrintable(pages->tabText(page)));
     }
 
-    QTest::keyClick(&windows.form1, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&windows.mainWindow, Qt::Key_F, Qt::ControlModifier);
     SearchWindow *search = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
         search = search ? search : qobject_cast<SearchWindow *>(window);
@@ -170,14 +170,14 @@ void tst_AccessibleRequests::shouldAnswerEveryRequestOnEveryWindow()
     typeText(line, QStringLiteral("3102"));
     QVERIFY(askAll(search) > 20);
 
-    windows.form2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form2));
-    QVERIFY(askAll(&windows.form2) > 1);
+    windows.aboutWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.aboutWindow));
+    QVERIFY(askAll(&windows.aboutWindow) > 1);
 
     QCoreApplication::processEvents();
-    for (QWidget *window : {static_cast<QWidget *>(&windows.form1),
+    for (QWidget *window : {static_cast<QWidget *>(&windows.mainWindow),
                             static_cast<QWidget *>(search),
-                            static_cast<QWidget *>(&windows.form2)})
+                            static_cast<QWidget *>(&windows.aboutWindow)})
         QVERIFY2(answers(window), qPrintable(window->objectName()));
 }
 

@@ -3,10 +3,10 @@
 // The printable chart, read back from the PDF it makes: its text against the catalogue's
 // tables, its pictures against the pictures the windows show, and its layout on A4 and Letter;
 // and the menu item that opens its print preview.
-#include "Unit1.h"
 #include "catalogue.h"
 #include "chart.h"
 #include "fonts.h"
+#include "mainwindow.h"
 #include "markingcolours.h"
 #include "picture.h"
 #include "picturepainter.h"
@@ -657,7 +657,7 @@ void tst_Chart::shouldSaySoWhenThePrintModuleIsMissing()
     const QString away = m_dir.filePath(QStringLiteral("morvane_print.so"));
     QVERIFY(QFile::rename(module, away));
     const auto putBack = qScopeGuard([&] { QFile::rename(away, module); });
-    TForm1 window;
+    MainWindow window;
     CHILD(print, QAction, &window, "PrintChart");
     print->trigger();
     QMessageBox *missing = nullptr;
@@ -668,7 +668,7 @@ void tst_Chart::shouldSaySoWhenThePrintModuleIsMissing()
 
 void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
 {
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     CHILD(program, QMenu, &window, "Program1");
@@ -730,7 +730,7 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
 // button, where a narrower window needs one, has an icon to show.
 void tst_Chart::shouldShowEveryToolbarButtonOfThePreview()
 {
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);

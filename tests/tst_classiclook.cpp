@@ -4,7 +4,7 @@
 // the titled frames, bevels and menu bar strip that it fills where Qt strokes them, pixel for pixel
 // as Qt's own "Windows" style draws them; the face every caption is set in; and the menu bar stays
 // inside the window.
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QFontInfo>
@@ -221,12 +221,12 @@ void tst_ClassicLook::shouldSetRingsWholeBeforeTheirCaptions()
 void tst_ClassicLook::shouldMarkFocusRoundABareRoundButton()
 {
     ProgramWindows windows;
-    QVERIFY(showPage(&windows.form1, "TabSheet1"));
-    CHILD(button, QRadioButton, &windows.form1, "RadioButton65");
+    QVERIFY(showPage(&windows.mainWindow, "TabSheet1"));
+    CHILD(button, QRadioButton, &windows.mainWindow, "RadioButton65");
     QVERIFY(button->text().isEmpty());
     if (button->devicePixelRatio() != 1)
         QSKIP("the comparison needs a device pixel ratio of 1");
-    windows.form1.setFocus();
+    windows.mainWindow.setFocus();
     const QImage unfocused = button->grab().toImage();
     button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
@@ -332,7 +332,7 @@ void tst_ClassicLook::shouldSetCaptionsInLiberationSans()
 void tst_ClassicLook::shouldKeepMenuBarInWindow()
 {
     ProgramWindows windows;
-    CHILD(menu, QMenuBar, &windows.form1, "MainMenu1");
+    CHILD(menu, QMenuBar, &windows.mainWindow, "MainMenu1");
     QVERIFY(!menu->isNativeMenuBar());
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The selection rule on the code marking page, through real clicks and keys.
 #include "catalogue.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QRadioButton>
@@ -43,8 +43,8 @@ private:
 void tst_CodePage::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
 }
 
 void tst_CodePage::cleanup()
@@ -56,13 +56,13 @@ QStringList tst_CodePage::slotTexts() const
 {
     QStringList texts;
     for (const char *name : Slots)
-        texts.append(slotText(m_windows->form1.findChild<QWidget *>(QLatin1String(name))));
+        texts.append(slotText(m_windows->mainWindow.findChild<QWidget *>(QLatin1String(name))));
     return texts;
 }
 
 QRadioButton *tst_CodePage::option(const char *name) const
 {
-    return child<QRadioButton>(&m_windows->form1, name);
+    return child<QRadioButton>(&m_windows->mainWindow, name);
 }
 
 void tst_CodePage::shouldFillSlotsFromClicks_data()
@@ -113,7 +113,7 @@ void tst_CodePage::shouldCheckOnlyTheLastOptionOfEachGroup()
     for (const char *name : {"RadioButton66", "RadioButton70", "RadioButton90", "RadioButton95"})
         clickOption(option(name));
     QStringList checked;
-    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>()) {
+    for (const QRadioButton *button : m_windows->mainWindow.findChildren<QRadioButton *>()) {
         if (button->isChecked())
             checked.append(button->objectName());
     }
@@ -187,8 +187,8 @@ void tst_CodePage::clickOnASymbolChecksItsRow()
 {
     QFETCH(int, row);
     QFETCH(QString, result);
-    CHILD(diagram, QWidget, &m_windows->form1, "Image1");
-    CHILD(strip, QWidget, &m_windows->form1, "Image4");
+    CHILD(diagram, QWidget, &m_windows->mainWindow, "Image1");
+    CHILD(strip, QWidget, &m_windows->mainWindow, "Image4");
     for (const QPoint at : {QPoint(60, 60), QPoint(14, 14), QPoint(100, 100)})
         QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(slotTexts(), (QStringList {"", "", "", ""}));
@@ -198,7 +198,7 @@ void tst_CodePage::clickOnASymbolChecksItsRow()
     for (const QPoint at : {QPoint(15, 16 * row + 8), QPoint(50, 16 * row), QPoint(2, 16 * row + 15)}) {
         clickOption(option(row == 0 ? "RadioButton66" : "RadioButton65"));
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, at);
-        for (const QRadioButton *other : m_windows->form1.findChildren<QRadioButton *>())
+        for (const QRadioButton *other : m_windows->mainWindow.findChildren<QRadioButton *>())
             QCOMPARE(other->isChecked(), other->objectName() == button);
         QCOMPARE(slotTexts(), (QStringList {result, "", "", ""}));
         QVERIFY(option(qPrintable(button))->hasFocus());
@@ -209,7 +209,7 @@ void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
 {
     clickOption(option("RadioButton70"));
     clickOption(option("RadioButton113"));
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     for (int i = pages->count() - 1; i >= 0; --i)
         pages->setCurrentIndex(i);
     QVERIFY(option("RadioButton70")->isChecked());

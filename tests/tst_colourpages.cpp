@@ -8,7 +8,7 @@
 #include "picturepainter.h"
 #include "pictures.h"
 #include "picturewidget.h"
-#include "startup.h"
+#include "programwindows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -218,7 +218,7 @@ void tst_ColourPages::choicesFillTheirOwnSlots()
     QFETCH(QByteArray, page);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, expected);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
 
     QMap<QString, QRadioButton *> lastInGroup;
@@ -249,7 +249,7 @@ void tst_ColourPages::choicesFillTheirOwnSlots()
 // write lands in the month slot (right) and the year slot (left) of the second line.
 void tst_ColourPages::monthAndYearAreNotSwapped()
 {
-    QWidget *sheet = showPage(&m_windows->form1, "TabSheet2");
+    QWidget *sheet = showPage(&m_windows->mainWindow, "TabSheet2");
     QVERIFY(sheet);
     CHILD(monthFrame, QGroupBox, sheet, "GroupBox6");
     CHILD(yearFrame, QGroupBox, sheet, "GroupBox7");
@@ -290,7 +290,7 @@ void tst_ColourPages::typeOptionsAreThePageGroup()
     QFETCH(QByteArray, typeFrame);
     QFETCH(QStringList, frames);
     QFETCH(int, typeCount);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     CHILD(frame, QGroupBox, sheet, typeFrame.constData());
     QCOMPARE(frame->title(), QStringLiteral("1 (Тип)"));
@@ -346,7 +346,7 @@ void tst_ColourPages::arrowKeysChooseLikeClicks()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, group);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     QWidget *parent = group == page ? sheet : child<QWidget>(sheet, group.constData());
     QVERIFY(parent);
@@ -389,7 +389,7 @@ void tst_ColourPages::choiceLeavesOtherPagesUntouched()
 {
     QList<QWidget *> pages;
     for (const MarkingPage *page : Catalogue::pages()) {
-        QWidget *sheet = showPage(&m_windows->form1, page->name);
+        QWidget *sheet = showPage(&m_windows->mainWindow, page->name);
         QVERIFY(sheet);
         pages.append(sheet);
         // the first option of every group, so that every slot shows something
@@ -408,7 +408,7 @@ void tst_ColourPages::choiceLeavesOtherPagesUntouched()
         QList<QMap<QString, QString>> before;
         for (QWidget *sheet : std::as_const(pages))
             before.append(slotTexts(sheet));
-        QWidget *sheet = showPage(&m_windows->form1, colourPage);
+        QWidget *sheet = showPage(&m_windows->mainWindow, colourPage);
         QVERIFY(sheet);
         for (QRadioButton *button : sheet->findChildren<QRadioButton *>())
             clickOption(button);
@@ -432,7 +432,7 @@ void tst_ColourPages::captionsShowWhole_data()
 void tst_ColourPages::captionsShowWhole()
 {
     QFETCH(QByteArray, page);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     QStringList cut;
     for (QRadioButton *button : sheet->findChildren<QRadioButton *>()) {
@@ -460,7 +460,7 @@ void tst_ColourPages::slotsShowEveryResultWhole_data()
 void tst_ColourPages::slotsShowEveryResultWhole()
 {
     QFETCH(QByteArray, page);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     QGroupBox *panel = frameTitled(sheet, QStringLiteral("Результат"));
     QVERIFY(panel);
@@ -509,7 +509,7 @@ void tst_ColourPages::groupLetterFollowsTypeOnItsLine()
     QFETCH(QByteArray, typeSlot);
     QFETCH(QByteArray, groupSlot);
     QFETCH(QString, longestType);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     CHILD(type, QWidget, sheet, typeSlot.constData());
     CHILD(group, QWidget, sheet, groupSlot.constData());
@@ -544,7 +544,7 @@ void tst_ColourPages::diagramsAreShown()
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, image);
     QFETCH(const Picture *, picture);
-    QWidget *sheet = showPage(&m_windows->form1, page.constData());
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.constData());
     QVERIFY(sheet);
     CHILD(diagram, PictureWidget, sheet, image.constData());
     QCOMPARE(diagram->geometry(), QRect(0, 0, 121, 161));
@@ -565,7 +565,7 @@ void tst_ColourPages::colourToolTipsShowTheColour()
     QMap<QString, QString> nameOfCaption;
     QMap<QString, QRgb> swatchOfCaption;
     for (const char *page : {"TabSheet2", "TabSheet3"}) {
-        QWidget *sheet = showPage(&m_windows->form1, page);
+        QWidget *sheet = showPage(&m_windows->mainWindow, page);
         QVERIFY(sheet);
         for (QRadioButton *button : sheet->findChildren<QRadioButton *>()) {
             const QString caption = button->text();

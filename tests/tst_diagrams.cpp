@@ -9,7 +9,7 @@
 #include "picturepainter.h"
 #include "pictures.h"
 #include "picturewidget.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
@@ -130,8 +130,8 @@ private:
 void tst_Diagrams::initTestCase()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
 }
 
 void tst_Diagrams::cleanupTestCase()
@@ -143,18 +143,18 @@ void tst_Diagrams::cleanupTestCase()
 void tst_Diagrams::init()
 {
     for (const MarkingPage *page : Catalogue::pages())
-        clearPage(m_windows->form1.findChild<QWidget *>(QString::fromUtf8(page->name)));
+        clearPage(m_windows->mainWindow.findChild<QWidget *>(QString::fromUtf8(page->name)));
 }
 
 PictureWidget *tst_Diagrams::diagramOf(const MarkingPage &page)
 {
-    QWidget *sheet = showPage(&m_windows->form1, page.name);
+    QWidget *sheet = showPage(&m_windows->mainWindow, page.name);
     return sheet ? sheet->findChild<PictureWidget *>(QString::fromUtf8(page.pictures[0].name)) : nullptr;
 }
 
 QRadioButton *tst_Diagrams::option(const MarkingPage &page, int group, int index)
 {
-    return m_windows->form1.findChild<QRadioButton *>(optionName(page.groups[group], index));
+    return m_windows->mainWindow.findChild<QRadioButton *>(optionName(page.groups[group], index));
 }
 
 void tst_Diagrams::samplesStayAsTheyWere_data()
@@ -339,7 +339,7 @@ void tst_Diagrams::descriptionSaysWhatIsShown()
     QVERIFY(diagram);
     QCOMPARE(diagram->accessibleDescription(), QString());
     for (const QString &name : std::as_const(options))
-        clickOption(m_windows->form1.findChild<QRadioButton *>(name));
+        clickOption(m_windows->mainWindow.findChild<QRadioButton *>(name));
     QCOMPARE(diagram->accessibleDescription(), description);
 }
 

@@ -40,10 +40,10 @@ private slots:
 void tst_LaterPages::shouldHaveEveryPageWhenTheWindowHasShown()
 {
     ProgramWindows windows;
-    QVERIFY(!faultsOf(&windows.form1, *Catalogue::pages()[1]).isEmpty()); // not built with the window
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1));
-    const QStringList faults = SelectionChecker(&windows.form1, Catalogue::pages()).check();
+    QVERIFY(!faultsOf(&windows.mainWindow, *Catalogue::pages()[1]).isEmpty()); // not built with the window
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+    const QStringList faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -59,9 +59,9 @@ void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame()
 {
     QFETCH(int, index);
     ProgramWindows windows;
-    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
+    CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
     pages->setCurrentIndex(index);
-    const QStringList faults = faultsOf(&windows.form1, *Catalogue::pages()[index]);
+    const QStringList faults = faultsOf(&windows.mainWindow, *Catalogue::pages()[index]);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -69,10 +69,10 @@ void tst_LaterPages::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
 {
     ProgramWindows windows;
     const MarkingPage &fourDots = *Catalogue::pages()[1];
-    windows.form1.showOptions(fourDots, {QStringLiteral("RadioButton23")});
-    CHILD(option, QAbstractButton, &windows.form1, "RadioButton23");
+    windows.mainWindow.showOptions(fourDots, {QStringLiteral("RadioButton23")});
+    CHILD(option, QAbstractButton, &windows.mainWindow, "RadioButton23");
     QVERIFY(option->isChecked());
-    const QStringList faults = faultsOf(&windows.form1, fourDots);
+    const QStringList faults = faultsOf(&windows.mainWindow, fourDots);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -89,10 +89,10 @@ void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton()
 {
     QFETCH(int, index);
     ProgramWindows windows;
-    windows.form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows.form1));
-    CHILD(pages, QTabWidget, &windows.form1, "PageControl1");
-    CHILD(exit, QPushButton, &windows.form1, "Button2");
+    windows.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+    CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
+    CHILD(exit, QPushButton, &windows.mainWindow, "Button2");
     pages->setCurrentIndex(index);
     QWidget *page = pages->currentWidget();
     pages->tabBar()->setFocus(Qt::TabFocusReason);
@@ -115,7 +115,7 @@ void tst_LaterPages::shouldBuildEveryPageWhenAScreenReaderStartsListening()
 {
     ProgramWindows windows;
     QAccessible::setActive(true);
-    const QStringList faults = SelectionChecker(&windows.form1, Catalogue::pages()).check();
+    const QStringList faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -4,7 +4,7 @@
 // caption, tab and page fits; the keys that end the program and turn the pages.
 #include "catalogue.h"
 #include "programinfo.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QGroupBox>
@@ -52,8 +52,8 @@ private:
 void tst_MainWindow::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow));
 }
 
 void tst_MainWindow::cleanup()
@@ -63,7 +63,7 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::shouldOpenCentredAtFixedClientSize()
 {
-    TForm1 &form = m_windows->form1;
+    MainWindow &form = m_windows->mainWindow;
     QCOMPARE(form.windowTitle(), QStringLiteral("Morvane v%1").arg(QLatin1StringView(ProgramInfo::Version)));
     QCOMPARE(form.centralWidget()->size(), QSize(520, 430));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -76,17 +76,17 @@ void tst_MainWindow::shouldOpenCentredAtFixedClientSize()
 
 void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
 {
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     QCOMPARE(pages->count(), int(Catalogue::pages().size()));
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     QCOMPARE(pages->tabText(0), QStringLiteral("Кодовая"));
 
-    for (const QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>())
+    for (const QRadioButton *button : m_windows->mainWindow.findChildren<QRadioButton *>())
         QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
     for (const MarkingPage *page : Catalogue::pages()) {
         for (const ResultSlot &slot : page->results) {
-            CHILD(widget, QWidget, &m_windows->form1, slot.name);
+            CHILD(widget, QWidget, &m_windows->mainWindow, slot.name);
             QVERIFY2(slotText(widget).isEmpty(), slot.name);
         }
     }
@@ -97,7 +97,7 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
 // them; a separator stands between them and "Выход".
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
-    CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
+    CHILD(bar, QMenuBar, &m_windows->mainWindow, "MainMenu1");
     const QList<QAction *> items = bar->actions();
     QCOMPARE(items.size(), 3);
 
@@ -136,7 +136,7 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 
 void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()
 {
-    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    CHILD(exit, QPushButton, &m_windows->mainWindow, "Button2");
     QCOMPARE(exit->text(), QStringLiteral("В&ыход"));
     QCOMPARE(exit->geometry(), QRect(224, 400, 75, 25));
     QCOMPARE(QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key(u'Ы')));
@@ -146,11 +146,11 @@ void tst_MainWindow::shouldGiveExitButtonAltYeruMnemonic()
 // and the tabs read from the left, as the pages placed by pixels do.
 void tst_MainWindow::shouldRunLeftToRight()
 {
-    QVERIFY(m_windows->form1.isLeftToRight());
-    CHILD(bar, QMenuBar, &m_windows->form1, "MainMenu1");
+    QVERIFY(m_windows->mainWindow.isLeftToRight());
+    CHILD(bar, QMenuBar, &m_windows->mainWindow, "MainMenu1");
     const QList<QAction *> items = bar->actions();
     QVERIFY(bar->actionGeometry(items[0]).left() < bar->actionGeometry(items[1]).left());
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     QCOMPARE(pages->tabBar()->tabRect(0).left(), 0);
     QVERIFY(pages->tabBar()->tabRect(0).left() < pages->tabBar()->tabRect(1).left());
 }
@@ -169,9 +169,9 @@ void tst_MainWindow::exitKeysShouldEndTheProgram()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QString, text);
-    QVERIFY(showPage(&m_windows->form1, "TabSheet1"));
-    QTimer::singleShot(0, &m_windows->form1, [this, key, text] {
-        QTest::sendKeyEvent(QTest::Click, &m_windows->form1, key, text, Qt::AltModifier);
+    QVERIFY(showPage(&m_windows->mainWindow, "TabSheet1"));
+    QTimer::singleShot(0, &m_windows->mainWindow, [this, key, text] {
+        QTest::sendKeyEvent(QTest::Click, &m_windows->mainWindow, key, text, Qt::AltModifier);
     });
     QTimer stuck;
     stuck.setSingleShot(true);
@@ -238,25 +238,25 @@ void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs()
     QFETCH(QByteArray, focus);
     QFETCH(QKeyCombination, key);
     QFETCH(int, turnedTo);
-    QVERIFY(showPage(&m_windows->form1, page.constData()));
+    QVERIFY(showPage(&m_windows->mainWindow, page.constData()));
     if (!choose.isEmpty()) {
-        CHILD(option, QWidget, &m_windows->form1, choose.constData());
+        CHILD(option, QWidget, &m_windows->mainWindow, choose.constData());
         clickOption(option);
     }
-    CHILD(target, QWidget, &m_windows->form1, focus.constData());
+    CHILD(target, QWidget, &m_windows->mainWindow, focus.constData());
     target->setFocus(Qt::OtherFocusReason);
     QVERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
-    const QMap<QString, QString> before = choices(&m_windows->form1);
+    const QMap<QString, QString> before = choices(&m_windows->mainWindow);
 
     QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     QCOMPARE(pages->currentIndex(), turnedTo);
-    QCOMPARE(choices(&m_windows->form1), before);
+    QCOMPARE(choices(&m_windows->mainWindow), before);
 }
 
 void tst_MainWindow::shouldShowAllTabsWithoutScrolling()
 {
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     const QTabBar *bar = pages->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
@@ -271,7 +271,7 @@ void tst_MainWindow::shouldShowAllTabsWithoutScrolling()
 // Each control's caption, measured in the font it is drawn with, against the room its style gives it.
 void tst_MainWindow::shouldFitEveryCaption()
 {
-    for (QRadioButton *button : m_windows->form1.findChildren<QRadioButton *>()) {
+    for (QRadioButton *button : m_windows->mainWindow.findChildren<QRadioButton *>()) {
         if (button->text().isEmpty())
             continue;
         QStyleOptionButton option;
@@ -284,7 +284,7 @@ void tst_MainWindow::shouldFitEveryCaption()
                                 .arg(needed)
                                 .arg(room.width())));
     }
-    for (QGroupBox *frame : m_windows->form1.findChildren<QGroupBox *>()) {
+    for (QGroupBox *frame : m_windows->mainWindow.findChildren<QGroupBox *>()) {
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
@@ -295,13 +295,13 @@ void tst_MainWindow::shouldFitEveryCaption()
                      && label.right() < frame->width() - 2,
                  qPrintable(frame->objectName()));
     }
-    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    CHILD(exit, QPushButton, &m_windows->mainWindow, "Button2");
     QVERIFY(exit->fontMetrics().horizontalAdvance(QStringLiteral("Выход")) + 8 <= exit->width());
 }
 
 void tst_MainWindow::shouldFitEveryPageInItsClientArea()
 {
-    CHILD(pages, QTabWidget, &m_windows->form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
         QWidget *page = pages->widget(i);
         pages->setCurrentIndex(i);
@@ -336,7 +336,7 @@ void tst_MainWindow::shouldFitEveryResultInItsSlot()
     constexpr int EditMargin = 2; // QLineEdit's horizontal text margin on each side without a frame
     for (const MarkingPage *page : Catalogue::pages()) {
         for (const PositionGroup &group : page->groups) {
-            CHILD(slot, QWidget, &m_windows->form1, page->results[group.slot].name);
+            CHILD(slot, QWidget, &m_windows->mainWindow, page->results[group.slot].name);
             for (const Option &option : group.options) {
                 const QString result = QString::fromUtf8(option.result);
                 const int needed = slot->fontMetrics().horizontalAdvance(result);
@@ -350,7 +350,7 @@ void tst_MainWindow::shouldFitEveryResultInItsSlot()
                     label->setText(result);
                     label->adjustSize();
                     QVERIFY2(label->width() >= needed, qPrintable(where));
-                    const QWidget *panel = child<QWidget>(&m_windows->form1, page->panel);
+                    const QWidget *panel = child<QWidget>(&m_windows->mainWindow, page->panel);
                     QVERIFY(panel);
                     const QRect inPanel(label->mapTo(panel, QPoint()), label->size());
                     QVERIFY2(panel->rect().adjusted(2, 0, -2, -2).contains(inPanel), qPrintable(where));

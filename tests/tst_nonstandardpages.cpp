@@ -3,7 +3,7 @@
 // The two non-standard pages: eighteen pictures with a round button under each, all eighteen
 // buttons one group, the chosen one's type in the page's one slot.
 #include "catalogue.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QGroupBox>
@@ -83,8 +83,8 @@ private:
 void tst_NonStandardPages::init()
 {
     m_windows = new ProgramWindows;
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
 }
 
 void tst_NonStandardPages::cleanup()
@@ -96,7 +96,7 @@ void tst_NonStandardPages::cleanup()
 void tst_NonStandardPages::startsWithNothingChosen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
-        QWidget *page = showPage(&m_windows->form1, names->page);
+        QWidget *page = showPage(&m_windows->mainWindow, names->page);
         QVERIFY2(page, names->page);
         CHILD(slot, QLineEdit, page, names->slot);
         QCOMPARE(slot->text(), QString());
@@ -108,7 +108,7 @@ void tst_NonStandardPages::startsWithNothingChosen()
 void tst_NonStandardPages::eachPageIsOneGroupOfEighteen()
 {
     for (const PageNames *names : {&nonStandard1, &nonStandard2}) {
-        QWidget *page = showPage(&m_windows->form1, names->page);
+        QWidget *page = showPage(&m_windows->mainWindow, names->page);
         QVERIFY2(page, names->page);
         for (const int option : {1, 18, 9, 10, 14, 5}) {
             auto *button = page->findChild<QRadioButton *>(buttonName(*names, option));
@@ -150,7 +150,7 @@ void tst_NonStandardPages::clickingAnOptionShowsItsType()
     QFETCH(QList<int>, options);
     QFETCH(QStringList, types);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(&m_windows->form1, names.page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
 
@@ -196,7 +196,7 @@ void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns()
     QFETCH(QList<int>, reached);
     QFETCH(QStringList, types);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(&m_windows->form1, names.page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *first = sheet->findChild<QRadioButton *>(buttonName(names, start));
@@ -214,14 +214,14 @@ void tst_NonStandardPages::arrowKeysChooseAlongRowsAndColumns()
 
 void tst_NonStandardPages::pagesKeepTheirOwnSlot()
 {
-    QWidget *page1 = showPage(&m_windows->form1, nonStandard1.page);
+    QWidget *page1 = showPage(&m_windows->mainWindow, nonStandard1.page);
     QVERIFY(page1);
     CHILD(slot1, QLineEdit, page1, nonStandard1.slot);
     CHILD(button1, QRadioButton, page1, "RadioButton127"); // option 7
     clickOption(button1);
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
 
-    QWidget *page2 = showPage(&m_windows->form1, nonStandard2.page);
+    QWidget *page2 = showPage(&m_windows->mainWindow, nonStandard2.page);
     QVERIFY(page2);
     CHILD(slot2, QLineEdit, page2, nonStandard2.slot);
     QCOMPARE(slot2->text(), QString());
@@ -230,7 +230,7 @@ void tst_NonStandardPages::pagesKeepTheirOwnSlot()
     clickOption(button2);
     QCOMPARE(slot2->text(), QStringLiteral("КТ382"));
 
-    QVERIFY(showPage(&m_windows->form1, nonStandard1.page));
+    QVERIFY(showPage(&m_windows->mainWindow, nonStandard1.page));
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
     QCOMPARE(checkedOptions(page1, nonStandard1), QList<int> {7});
     QCOMPARE(checkedOptions(page2, nonStandard2), QList<int> {7});
@@ -259,7 +259,7 @@ void tst_NonStandardPages::clickingAPictureChecksItsOption()
     QFETCH(int, option);
     QFETCH(QString, result);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(&m_windows->form1, names.page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *picture = sheet->findChild<QWidget *>(imageName(names, option));
@@ -288,7 +288,7 @@ void tst_NonStandardPages::buttonsLieOnTopOfTheirPictures()
 {
     QFETCH(QString, page);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(&m_windows->form1, names.page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, names.page);
     QVERIFY(sheet);
     for (int option = 1; option <= 18; ++option) {
         auto *button = sheet->findChild<QRadioButton *>(buttonName(names, option));
@@ -318,7 +318,7 @@ void tst_NonStandardPages::typeSlotShowsOverItsPanel()
     QFETCH(QString, page);
     QFETCH(QString, panel);
     const PageNames &names = pageNamed(page);
-    QWidget *sheet = showPage(&m_windows->form1, names.page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, names.page);
     QVERIFY(sheet);
     CHILD(slot, QLineEdit, sheet, names.slot);
     auto *frame = sheet->findChild<QGroupBox *>(panel);

@@ -7,7 +7,7 @@
 #include "palette.h"
 #include "picture.h"
 #include "picturewidget.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QList>
@@ -235,10 +235,10 @@ private:
 void tst_NonStandardPictures::initTestCase()
 {
     m_windows = new ProgramWindows;
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->form1));
-    if (m_windows->form1.devicePixelRatio() != 1)
-        qWarning("device pixel ratio %g: pixel measures may be off", m_windows->form1.devicePixelRatio());
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow));
+    if (m_windows->mainWindow.devicePixelRatio() != 1)
+        qWarning("device pixel ratio %g: pixel measures may be off", m_windows->mainWindow.devicePixelRatio());
 }
 
 void tst_NonStandardPictures::cleanupTestCase()
@@ -248,7 +248,7 @@ void tst_NonStandardPictures::cleanupTestCase()
 
 bool tst_NonStandardPictures::grab(const QString &name, QImage *image, QPoint *bodyAt, Body *body)
 {
-    auto *widget = m_windows->form1.findChild<PictureWidget *>(name);
+    auto *widget = m_windows->mainWindow.findChild<PictureWidget *>(name);
     if (!widget)
         return false;
     *image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -5,8 +5,8 @@
 // Russian; without the translation file the program keeps Qt's English texts.
 #include "testsupport.h"
 
+#include "programwindows.h"
 #include "qtrussian.h"
-#include "startup.h"
 
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -71,9 +71,9 @@ void tst_QtRussian::cleanup()
 // The code page's type slot, filled as a person fills it; null when it stays empty.
 QLineEdit *tst_QtRussian::typeSlot()
 {
-    QWidget *page = showPage(&m_windows.form1, "TabSheet1");
+    QWidget *page = showPage(&m_windows.mainWindow, "TabSheet1");
     auto *option = page ? child<QWidget>(page, "RadioButton65") : nullptr;
-    auto *slot = child<QLineEdit>(&m_windows.form1, "Label7");
+    auto *slot = child<QLineEdit>(&m_windows.mainWindow, "Label7");
     if (!option || !slot)
         return nullptr;
     clickOption(option);
@@ -95,7 +95,7 @@ void tst_QtRussian::shouldNameTabScrollButtonsInRussian()
 {
     m_translator = installQtRussian(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QVERIFY(m_translator);
-    CHILD(pages, QTabWidget, &m_windows.form1, "PageControl1");
+    CHILD(pages, QTabWidget, &m_windows.mainWindow, "PageControl1");
     QStringList names;
     for (const QToolButton *scroll : pages->tabBar()->findChildren<QToolButton *>())
         names << scroll->accessibleName();

@@ -3,7 +3,7 @@
 // The result slots of every page as a person copies from them: selectable text, a Tab stop once
 // they show something, their context menu, and the page's whole result as one line.
 #include "catalogue.h"
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -103,10 +103,10 @@ void tst_ResultSlots::cleanup()
 
 bool tst_ResultSlots::choose(const MarkingPage &page, const QStringList &options)
 {
-    if (!showPage(&m_windows->form1, page.name))
+    if (!showPage(&m_windows->mainWindow, page.name))
         return false;
     for (const QString &name : options) {
-        auto *option = m_windows->form1.findChild<QAbstractButton *>(name);
+        auto *option = m_windows->mainWindow.findChild<QAbstractButton *>(name);
         if (!option)
             return false;
         clickOption(option);
@@ -139,15 +139,15 @@ void tst_ResultSlots::shouldBeTabStopsOnlyWhenShowingSomething()
     const MarkingPage *marking = pageNamed(page);
     QVERIFY(marking);
     QVERIFY(choose(*marking, {}));
-    const QList<QWidget *> widgets = slotsOf(&m_windows->form1, *marking);
-    child<QWidget>(&m_windows->form1, "Button2")->setFocus();
-    QSet<QWidget *> reached = tabStops(&m_windows->form1);
+    const QList<QWidget *> widgets = slotsOf(&m_windows->mainWindow, *marking);
+    child<QWidget>(&m_windows->mainWindow, "Button2")->setFocus();
+    QSet<QWidget *> reached = tabStops(&m_windows->mainWindow);
     for (QWidget *slot : widgets)
         QVERIFY2(!reached.contains(slot), qPrintable(slot->objectName()));
 
     // the first group fills the first slot, the type; the others stay empty
     QVERIFY(choose(*marking, {options.first()}));
-    reached = tabStops(&m_windows->form1);
+    reached = tabStops(&m_windows->mainWindow);
     QVERIFY(!slotText(widgets.first()).isEmpty());
     for (QWidget *slot : widgets)
         QVERIFY2(reached.contains(slot) == !slotText(slot).isEmpty(), qPrintable(slot->objectName()));
@@ -162,7 +162,7 @@ void tst_ResultSlots::shouldSelectAndCopyEverySlotsText()
     const MarkingPage *marking = pageNamed(page);
     QVERIFY(marking);
     QVERIFY(choose(*marking, options));
-    for (QWidget *slot : slotsOf(&m_windows->form1, *marking)) {
+    for (QWidget *slot : slotsOf(&m_windows->mainWindow, *marking)) {
         const QString what = slot->objectName() + u' ' + slotText(slot);
         QVERIFY2(!slotText(slot).isEmpty(), qPrintable(what));
 
@@ -233,18 +233,18 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
     QVERIFY(choose(*marking, options));
     const QMap<QString, QString> before = [&] {
         QMap<QString, QString> texts;
-        for (QWidget *slot : slotsOf(&m_windows->form1, *marking))
+        for (QWidget *slot : slotsOf(&m_windows->mainWindow, *marking))
             texts.insert(slot->objectName(), slotText(slot));
         return texts;
     }();
 
-    CHILD(target, QWidget, &m_windows->form1, focus.constData());
+    CHILD(target, QWidget, &m_windows->mainWindow, focus.constData());
     target->setFocus();
     QVERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
 
-    for (QWidget *slot : slotsOf(&m_windows->form1, *marking)) {
+    for (QWidget *slot : slotsOf(&m_windows->mainWindow, *marking)) {
         if (slotText(slot).isEmpty())
             continue;
         QGuiApplication::clipboard()->clear();
@@ -257,16 +257,16 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
         QCOMPARE(QGuiApplication::clipboard()->text(), line);
     }
     // copying changes nothing on the page
-    for (QWidget *slot : slotsOf(&m_windows->form1, *marking))
+    for (QWidget *slot : slotsOf(&m_windows->mainWindow, *marking))
         QCOMPARE(slotText(slot), before.value(slot->objectName()));
 }
 
 // With every slot empty there is no result: the key leaves the clipboard as it was.
 void tst_ResultSlots::shouldCopyNothingBeforeAnythingIsShown()
 {
-    QVERIFY(showPage(&m_windows->form1, "TabSheet1"));
+    QVERIFY(showPage(&m_windows->mainWindow, "TabSheet1"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    CHILD(exit, QPushButton, &m_windows->form1, "Button2");
+    CHILD(exit, QPushButton, &m_windows->mainWindow, "Button2");
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));

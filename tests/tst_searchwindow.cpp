@@ -7,9 +7,9 @@
 #include "catalogue.h"
 #include "picturepainter.h"
 #include "pictures.h"
+#include "programwindows.h"
 #include "searchwindow.h"
 #include "selectionchecker.h"
-#include "startup.h"
 #include "testsupport.h"
 #include "typeindex.h"
 
@@ -153,8 +153,8 @@ private:
 void tst_SearchWindow::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
 }
 
 void tst_SearchWindow::cleanup()
@@ -165,10 +165,10 @@ void tst_SearchWindow::cleanup()
 // Ctrl+F in the main window, as a person presses it; the search window once it is active.
 SearchWindow *tst_SearchWindow::openSearch()
 {
-    m_windows->form1.activateWindow();
-    if (!QTest::qWaitForWindowActive(&m_windows->form1))
+    m_windows->mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_windows->mainWindow))
         return nullptr;
-    QTest::keyClick(&m_windows->form1, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&m_windows->mainWindow, Qt::Key_F, Qt::ControlModifier);
     SearchWindow *window = searchWindows().value(0);
     return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
@@ -204,7 +204,7 @@ void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
     QCOMPARE(searchWindows().size(), 1);
 
     // the main window stays usable beside it
-    QWidget *page = showPage(&m_windows->form1, "TabSheet1");
+    QWidget *page = showPage(&m_windows->mainWindow, "TabSheet1");
     QVERIFY(page);
     CHILD(option, QRadioButton, page, "RadioButton70");
     clickOption(option);
@@ -538,7 +538,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     QFETCH(QString, how);
     QFETCH(QString, page);
     QFETCH(QStringList, filled);
-    SelectionChecker checker(&m_windows->form1, Catalogue::pages());
+    SelectionChecker checker(&m_windows->mainWindow, Catalogue::pages());
     SearchWindow *window = search(typed);
     QVERIFY(window);
     auto *view = window->findChild<QWidget *>(QStringLiteral("Marking:") + marking);
@@ -558,7 +558,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
 
-    TForm1 &form = m_windows->form1;
+    MainWindow &form = m_windows->mainWindow;
     QVERIFY(QTest::qWaitForWindowActive(&form));
     CHILD(pages, QTabWidget, &form, "PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), page);
@@ -615,7 +615,7 @@ void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot()
     QFETCH(QString, page);
     QFETCH(QString, option);
     QFETCH(QString, slot);
-    QWidget *sheet = showPage(&m_windows->form1, qPrintable(page));
+    QWidget *sheet = showPage(&m_windows->mainWindow, qPrintable(page));
     QVERIFY(sheet);
     CHILD(button, QRadioButton, sheet, qPrintable(option));
     clickOption(button);
@@ -643,7 +643,7 @@ void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot()
 // An empty type slot keeps only its copying items; other slots get no search item.
 void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
 {
-    QWidget *sheet = showPage(&m_windows->form1, "TabSheet1");
+    QWidget *sheet = showPage(&m_windows->mainWindow, "TabSheet1");
     QVERIFY(sheet);
     CHILD(typeSlot, QWidget, sheet, "Label7");
     QStringList items;
@@ -657,7 +657,7 @@ void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
     QVERIFY(withContextMenu(groupSlot, [&items](QMenu *menu) { items = texts(menu); }));
     QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
 
-    QWidget *twoDot = showPage(&m_windows->form1, "TabSheet3");
+    QWidget *twoDot = showPage(&m_windows->mainWindow, "TabSheet3");
     QVERIFY(twoDot);
     CHILD(label, QWidget, twoDot, "Label1");
     QVERIFY(withContextMenu(label, [&items](QMenu *menu) { items = texts(menu); }));

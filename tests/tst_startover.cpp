@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a page over: Escape, "Очистить страницу" in the slots' context menu and in the menu
 // "Программа" clear the page in front and nothing else; "Показать" clears before it checks.
-#include "Unit1.h"
 #include "catalogue.h"
+#include "mainwindow.h"
 #include "picturepainter.h"
 #include "picturewidget.h"
+#include "programwindows.h"
 #include "searchwindow.h"
-#include "startup.h"
 #include "testsupport.h"
 
 #include <QClipboard>
@@ -87,8 +87,8 @@ private:
 void tst_StartOver::init()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->form1));
+    m_windows->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
 }
 
 void tst_StartOver::cleanup()
@@ -114,7 +114,7 @@ void tst_StartOver::clearsOnlyThePageInFront()
 {
     QFETCH(const MarkingPage *, page);
     QFETCH(Way, way);
-    QWidget *window = &m_windows->form1;
+    QWidget *window = &m_windows->mainWindow;
     QList<PageState> before;
     for (const MarkingPage *each : Catalogue::pages())
         before.append(stateOf(window, *each));
@@ -176,7 +176,7 @@ void tst_StartOver::clearsOnlyThePageInFront()
 // right after "Копировать результат".
 void tst_StartOver::slotMenuOffersClearingAfterCopying()
 {
-    QWidget *sheet = showPage(&m_windows->form1, "TabSheet1");
+    QWidget *sheet = showPage(&m_windows->mainWindow, "TabSheet1");
     QVERIFY(sheet);
     CHILD(option, QRadioButton, sheet, "RadioButton70");
     clickOption(option);
@@ -195,11 +195,11 @@ void tst_StartOver::slotMenuOffersClearingAfterCopying()
 // Escape on a page with nothing chosen leaves every page as it was.
 void tst_StartOver::clearingAClearPageChangesNothing()
 {
-    QWidget *sheet = showPage(&m_windows->form1, "TabSheet2");
+    QWidget *sheet = showPage(&m_windows->mainWindow, "TabSheet2");
     QVERIFY(sheet);
-    QTest::keyClick(&m_windows->form1, Qt::Key_Escape);
+    QTest::keyClick(&m_windows->mainWindow, Qt::Key_Escape);
     for (const MarkingPage *page : Catalogue::pages())
-        QCOMPARE(stateOf(&m_windows->form1, *page), (PageState {{}, QStringList(page->results.size())}));
+        QCOMPARE(stateOf(&m_windows->mainWindow, *page), (PageState {{}, QStringList(page->results.size())}));
 }
 
 void tst_StartOver::showLeavesOnlyTheMarking_data()
@@ -233,18 +233,18 @@ void tst_StartOver::showLeavesOnlyTheMarking()
     QFETCH(QString, typed);
     QFETCH(QString, marking);
     QFETCH(QString, copied);
-    chooseEverywhere(&m_windows->form1);
+    chooseEverywhere(&m_windows->mainWindow);
 
-    SearchWindow &search = m_windows->form1.searchWindow();
+    SearchWindow &search = m_windows->mainWindow.searchWindow();
     search.showType(typed);
     CHILD(view, QWidget, &search, qPrintable(marking));
     CHILD(show, QPushButton, view, "Show");
     QTest::mouseClick(show, Qt::LeftButton);
-    QTRY_VERIFY(m_windows->form1.isActiveWindow());
+    QTRY_VERIFY(m_windows->mainWindow.isActiveWindow());
 
     const QStringList options = marking.mid(marking.indexOf(u':') + 1).split(u'+');
-    QCOMPARE(stateOf(&m_windows->form1, *page).checked, options);
-    QTest::keyClick(&m_windows->form1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(stateOf(&m_windows->mainWindow, *page).checked, options);
+    QTest::keyClick(&m_windows->mainWindow, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two fixed-size windows stay normal whatever a window manager or a title bar asks of them,
 // and the About window comes back from wherever it went.
-#include "startup.h"
+#include "programwindows.h"
 #include "testsupport.h"
 
 #include <QWindow>
@@ -76,7 +76,7 @@ void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize()
     QFETCH(Asker, asker);
     QFETCH(Qt::WindowState, state);
     QVERIFY(openAboutWindow(*m_windows));
-    QWidget &window = about ? static_cast<QWidget &>(m_windows->form2) : m_windows->form1;
+    QWidget &window = about ? static_cast<QWidget &>(m_windows->aboutWindow) : m_windows->mainWindow;
     const QRect normal = window.geometry();
 
     ask(window, asker, state);
@@ -96,31 +96,31 @@ void tst_WindowStates::fixedWindowsShouldStayNormalAtTheirSize()
 void tst_WindowStates::aboutWindowShouldComeBackFromMinimised()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    TForm2 &form2 = m_windows->form2;
-    form2.showMinimized();
-    QTRY_VERIFY(form2.isMinimized());
+    AboutWindow &aboutWindow = m_windows->aboutWindow;
+    aboutWindow.showMinimized();
+    QTRY_VERIFY(aboutWindow.isMinimized());
 
-    m_windows->form1.N2Click();
-    QTRY_VERIFY(!form2.isMinimized());
-    QVERIFY(form2.isVisible());
-    QTRY_VERIFY(form2.isActiveWindow());
-    QCOMPARE(form2.size(), QSize(395, 403));
+    m_windows->mainWindow.showAbout();
+    QTRY_VERIFY(!aboutWindow.isMinimized());
+    QVERIFY(aboutWindow.isVisible());
+    QTRY_VERIFY(aboutWindow.isActiveWindow());
+    QCOMPARE(aboutWindow.size(), QSize(395, 403));
 }
 
 void tst_WindowStates::escapeShouldHideTheAboutWindow()
 {
     QVERIFY(openAboutWindow(*m_windows));
-    TForm2 &form2 = m_windows->form2;
-    form2.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form2));
+    AboutWindow &aboutWindow = m_windows->aboutWindow;
+    aboutWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&aboutWindow));
 
-    QTest::keyClick(&form2, Qt::Key_Escape);
-    QTRY_VERIFY(!form2.isVisible());
+    QTest::keyClick(&aboutWindow, Qt::Key_Escape);
+    QTRY_VERIFY(!aboutWindow.isVisible());
 
     // shown again, it is the same window, as after "Ok"
-    m_windows->form1.N2Click();
-    QVERIFY(QTest::qWaitForWindowExposed(&form2));
-    QCOMPARE(form2.objectName(), QStringLiteral("Form2"));
+    m_windows->mainWindow.showAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(&aboutWindow));
+    QCOMPARE(aboutWindow.objectName(), QStringLiteral("Form2"));
 }
 
 MORVANE_TEST_MAIN(tst_WindowStates)

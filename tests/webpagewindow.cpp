@@ -118,15 +118,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     applyClassicLook(app);
     ProgramWindows windows;
-    windows.form1.show();
+    windows.mainWindow.show();
     // the clicks first: "Показать" then starts a page over, as the test's taps do
-    const QJsonArray clicks = pageClicks(windows.form1);
-    const QJsonObject drawn = diagrams(windows.form1);
+    const QJsonArray clicks = pageClicks(windows.mainWindow);
+    const QJsonObject drawn = diagrams(windows.mainWindow);
     QFile in;
     in.open(stdin, QIODevice::ReadOnly);
     QJsonArray searches;
     for (const QJsonValue typed : QJsonDocument::fromJson(in.readAll()).array())
-        searches.append(searchFor(windows.form1, windows.form1.searchWindow(), typed.toString()));
+        searches.append(searchFor(windows.mainWindow, windows.mainWindow.searchWindow(), typed.toString()));
     const QJsonObject answers {{QStringLiteral("clicks"), clicks},
                                {QStringLiteral("diagrams"), drawn},
                                {QStringLiteral("searches"), searches}};

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "aboutwindow.h"
 
 #include "aboutpicture.h"
 #include "programinfo.h"
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -76,12 +76,12 @@ TForm2::TForm2(QWidget *parent)
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(296, 16, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     // Escape does what "Ok" does, wherever the focus is in the window
-    new QShortcut(Qt::Key_Escape, this, this, &TForm2::Button1Click);
+    new QShortcut(Qt::Key_Escape, this, this, &QWidget::hide);
 }
 
-void TForm2::setVisible(bool visible)
+void AboutWindow::setVisible(bool visible)
 {
     if (visible && !m_memo) {
         createMemo();
@@ -96,7 +96,7 @@ void TForm2::setVisible(bool visible)
 
 // The text box brings Qt's text document and scroll area code into memory, 0.4 MiB that only
 // someone who opens the window needs, so it is made when the window first shows.
-void TForm2::createMemo()
+void AboutWindow::createMemo()
 {
     m_memo = new QPlainTextEdit(aboutText(), this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
@@ -111,7 +111,7 @@ void TForm2::createMemo()
     m_memo->setPalette(palette);
 }
 
-void TForm2::showInFront()
+void AboutWindow::showInFront()
 {
     if (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed()) {
         // Shown, not minimised and yet out of sight: rolled up by its title bar, as xfwm4 offers,
@@ -127,9 +127,4 @@ void TForm2::showInFront()
     showNormal();
     raise();
     activateWindow();
-}
-
-void TForm2::Button1Click()
-{
-    hide();
 }

@@ -10,31 +10,31 @@
 class QPushButton;
 class QTabWidget;
 class SearchWindow;
-class TForm2;
+class AboutWindow;
 struct MarkingPage;
 
 // The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
 // for it, its client scrolls. The first page is built with the window, the others once its
 // first frame is out, or at once when anything reaches one of them first.
-class TForm1 : public QMainWindow, private QAccessible::ActivationObserver
+class MainWindow : public QMainWindow, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The About window that "О программе" shows.
-    void setAboutWindow(TForm2 *aboutWindow);
+    void setAboutWindow(AboutWindow *aboutWindow);
 
-    void Button2Click();
-    void N6Click();
-    void N2Click();
-    void N3Click();
-    void FindTypeClick();
-    void ClearPageClick();
-    void PrintChartClick();
+    // The commands of the menu bar and the exit button.
+    void exitProgram();
+    void showAbout();
+    void showAuthor();
+    void showSearch();
+    void clearCurrentPage();
+    void previewChart();
 
     // Brings the window to the front on the page, clears it and checks the named options there, as clicks would.
     void showOptions(const MarkingPage &page, const QStringList &options);
@@ -67,7 +67,7 @@ private:
 
     QSize m_wholeSize; // the window with its whole client, no scrolling
     QTabWidget *m_pages = nullptr;
-    TForm2 *m_aboutWindow = nullptr;
+    AboutWindow *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
     QList<QWidget *> m_laterSheets; // the pages' sheets still empty, in page order
 };

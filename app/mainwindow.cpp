@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "mainwindow.h"
 
-#include "Unit2.h"
+#include "aboutwindow.h"
 #include "announcement.h"
 #include "authornotice.h"
 #include "catalogue.h"
@@ -82,7 +82,7 @@ QAccessibleInterface *exitButtonInterface(const QString &className, QObject *obj
 class LaterSheet : public QWidget
 {
 public:
-    explicit LaterSheet(TForm1 &window)
+    explicit LaterSheet(MainWindow &window)
         : m_window(window)
     { }
 
@@ -94,11 +94,11 @@ public:
     }
 
 private:
-    TForm1 &m_window;
+    MainWindow &m_window;
 };
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -116,7 +116,7 @@ TForm1::TForm1(QWidget *parent)
     auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
     exit->setObjectName(QStringLiteral("Button2"));
     exit->setGeometry(224, 400, 75, 25);
-    connect(exit, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(exit, &QPushButton::clicked, this, &MainWindow::exitProgram);
 
     auto *frame = new QGroupBox(QStringLiteral("Маркировка"), client);
     frame->setObjectName(QStringLiteral("GroupBox1"));
@@ -159,12 +159,12 @@ TForm1::TForm1(QWidget *parent)
     });
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     QAccessible::removeActivationObserver(this);
 }
 
-void TForm1::buildEveryPage()
+void MainWindow::buildEveryPage()
 {
     const auto pages = Catalogue::pages();
     for (QWidget *sheet : std::exchange(m_laterSheets, {})) {
@@ -178,25 +178,25 @@ void TForm1::buildEveryPage()
 // later once the event is over: the pages built as that happens cost the first frame nothing and
 // are there before the next event, and before a test's wait for the window ends, which delivers
 // such deletions too.
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::Paint && !m_laterSheets.isEmpty()) {
         // the application's, so that a window gone first hears nothing of it
         auto *firstFrameOut = new QObject(QCoreApplication::instance());
-        connect(firstFrameOut, &QObject::destroyed, this, &TForm1::buildEveryPage);
+        connect(firstFrameOut, &QObject::destroyed, this, &MainWindow::buildEveryPage);
         firstFrameOut->deleteLater();
     }
     return QMainWindow::event(event);
 }
 
 // An assistive technology that starts to listen may walk every page at once.
-void TForm1::accessibilityActiveChanged(bool active)
+void MainWindow::accessibilityActiveChanged(bool active)
 {
     if (active)
         buildEveryPage();
 }
 
-void TForm1::addPageControls(const MarkingPage &page, QWidget *sheet)
+void MainWindow::addPageControls(const MarkingPage &page, QWidget *sheet)
 {
     if (const ResultSlot *slot = TypeIndex::typeSlot(page))
         offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
@@ -204,7 +204,7 @@ void TForm1::addPageControls(const MarkingPage &page, QWidget *sheet)
 
 // Qt names the page control's hidden scroll buttons for screen readers as it makes them, which
 // is before Qt's Russian texts are installed; they are named again once they are.
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         for (auto *scroll : m_pages->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
@@ -216,7 +216,7 @@ void TForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::fitOnScreen()
+void MainWindow::fitOnScreen()
 {
     const QRect area = clientArea(*this);
     auto *scroller = qobject_cast<QScrollArea *>(centralWidget());
@@ -233,7 +233,7 @@ void TForm1::fitOnScreen()
 // Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before,
 // round at the ends, wherever the focus is in the window; the page control alone answers only
 // Ctrl+Tab, and only while the focus is inside it.
-void TForm1::createPageKeys(QTabWidget *pages)
+void MainWindow::createPageKeys(QTabWidget *pages)
 {
     const auto addTurn = [this, pages](const QList<QKeySequence> &keys, int step) {
         auto *turn = new QShortcut(this);
@@ -251,7 +251,7 @@ void TForm1::createPageKeys(QTabWidget *pages)
 // shortcut holds both keys. While a Cyrillic layout is active Qt offers the key as Alt+S too, and
 // two shortcuts matching one press would only move the focus to the button, as Qt does when a
 // press is ambiguous; so the button gives up its own, and an ambiguous press counts as well.
-void TForm1::createExitKeys(QPushButton *exit)
+void MainWindow::createExitKeys(QPushButton *exit)
 {
     auto *keys = new QShortcut(this);
     keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
@@ -273,7 +273,7 @@ void showShortcutInText(QAction *command)
 }
 } // namespace
 
-void TForm1::createMenu()
+void MainWindow::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -283,31 +283,31 @@ void TForm1::createMenu()
     QAction *findType = program->addAction(QStringLiteral("Найти тип…"));
     findType->setObjectName(QStringLiteral("FindType"));
     findType->setShortcut(Qt::CTRL | Qt::Key_F);
-    connect(findType, &QAction::triggered, this, &TForm1::FindTypeClick);
+    connect(findType, &QAction::triggered, this, &MainWindow::showSearch);
     QAction *clear = program->addAction(QStringLiteral("Очистить страницу"));
     clear->setObjectName(QStringLiteral("ClearPage"));
     clear->setShortcut(Qt::Key_Escape);
-    connect(clear, &QAction::triggered, this, &TForm1::ClearPageClick);
+    connect(clear, &QAction::triggered, this, &MainWindow::clearCurrentPage);
     QAction *readResult = program->addAction(QStringLiteral("Прочитать результат"));
     readResult->setObjectName(QStringLiteral("ReadResult"));
     readResult->setShortcut(Qt::CTRL | Qt::Key_R);
-    connect(readResult, &QAction::triggered, this, &TForm1::sayPage);
+    connect(readResult, &QAction::triggered, this, &MainWindow::sayPage);
     QAction *printChart = program->addAction(QStringLiteral("Печать таблицы…"));
     printChart->setObjectName(QStringLiteral("PrintChart"));
     printChart->setShortcut(Qt::CTRL | Qt::Key_P);
-    connect(printChart, &QAction::triggered, this, &TForm1::PrintChartClick);
+    connect(printChart, &QAction::triggered, this, &MainWindow::previewChart);
     program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
-    connect(exit, &QAction::triggered, this, &TForm1::N6Click);
+    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
 
     QAction *about = bar->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("N2"));
-    connect(about, &QAction::triggered, this, &TForm1::N2Click);
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 
     QAction *author = bar->addAction(QStringLiteral("Автор"));
     author->setObjectName(QStringLiteral("N3"));
-    connect(author, &QAction::triggered, this, &TForm1::N3Click);
+    connect(author, &QAction::triggered, this, &MainWindow::showAuthor);
 
     for (QAction *command : program->actions()) {
         if (!command->shortcut().isEmpty())
@@ -320,47 +320,42 @@ void TForm1::createMenu()
 }
 
 // Exit leaves the event loop at once; the windows go with the process and no close event is sent.
-void TForm1::Button2Click()
+void MainWindow::exitProgram()
 {
     QCoreApplication::exit(0);
 }
 
-void TForm1::N6Click()
-{
-    QCoreApplication::exit(0);
-}
-
-void TForm1::setAboutWindow(TForm2 *aboutWindow)
+void MainWindow::setAboutWindow(AboutWindow *aboutWindow)
 {
     m_aboutWindow = aboutWindow;
     placeCentred(*aboutWindow);
 }
 
-void TForm1::N2Click()
+void MainWindow::showAbout()
 {
     if (m_aboutWindow)
         m_aboutWindow->showInFront();
 }
 
-void TForm1::N3Click()
+void MainWindow::showAuthor()
 {
     showAuthorNotice(this);
 }
 
-void TForm1::FindTypeClick()
+void MainWindow::showSearch()
 {
     searchWindow().showInFront();
 }
 
 // Escape starts the page in front over, as it clears a calculator; the other pages keep theirs.
-void TForm1::ClearPageClick()
+void MainWindow::clearCurrentPage()
 {
     clearPage(m_pages->currentWidget());
 }
 
 // Qt's print preview of the chart, on the printer's own paper, from which the person prints it;
 // or, where the print module was not installed with the program, why there is none.
-void TForm1::PrintChartClick()
+void MainWindow::previewChart()
 {
     if (openPrintPreview(this, Chart::DocumentName, &Chart::print))
         return;
@@ -375,16 +370,16 @@ void TForm1::PrintChartClick()
     missing->open();
 }
 
-SearchWindow &TForm1::searchWindow()
+SearchWindow &MainWindow::searchWindow()
 {
     if (!m_searchWindow) {
         m_searchWindow = std::make_unique<SearchWindow>(*this, resultArea());
-        connect(m_searchWindow.get(), &SearchWindow::showRequested, this, &TForm1::showOptions);
+        connect(m_searchWindow.get(), &SearchWindow::showRequested, this, &MainWindow::showOptions);
     }
     return *m_searchWindow;
 }
 
-void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
+void MainWindow::showOptions(const MarkingPage &page, const QStringList &options)
 {
     QWidget *sheet = m_pages->findChild<QWidget *>(QString::fromUtf8(page.name));
     if (!sheet)
@@ -409,12 +404,12 @@ void TForm1::showOptions(const MarkingPage &page, const QStringList &options)
 
 // The focus may stay on the tabs or land on any control of the page, and a page's controls
 // do not name it: so the page in front and its result are said in words.
-void TForm1::sayPage()
+void MainWindow::sayPage()
 {
     announce(pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget()));
 }
 
-QRect TForm1::resultArea() const
+QRect MainWindow::resultArea() const
 {
     QRect area;
     for (const MarkingPage *page : Catalogue::pages()) {
@@ -429,7 +424,7 @@ QRect TForm1::resultArea() const
 }
 
 // A type slot's context menu offers "Найти другие маркировки" once the slot shows a type.
-void TForm1::offerSearchFromTypeSlot(QWidget *slot)
+void MainWindow::offerSearchFromTypeSlot(QWidget *slot)
 {
     auto *search = new QAction(QStringLiteral("Найти другие маркировки"), slot);
     connect(search, &QAction::triggered, this, [this, slot] { searchWindow().showType(slotText(slot)); });

@@ -11,18 +11,16 @@ class QPlainTextEdit;
 // so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
 // the program running: closing the main window ends the program while it is shown. Whoever
 // shows it places it on the screen.
-class TForm2 : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Shows the window non-modal, normal and active, in front, also when it was minimised or
     // rolled up; when it is shown already it only comes to the front.
     void showInFront();
-
-    void Button1Click();
 
     void setVisible(bool visible) override;
 
