@@ -129,8 +129,8 @@ void tst_InProcess::clickOption()
     ProgramWindows windows;
     windows.mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
-    CHILD(first, QWidget, &windows.mainWindow, "RadioButton65");
-    CHILD(second, QWidget, &windows.mainWindow, "RadioButton66");
+    CHILD(first, QWidget, &windows.mainWindow, optionName(Catalogue::codePage, 1, "КТ 203"));
+    CHILD(second, QWidget, &windows.mainWindow, optionName(Catalogue::codePage, 1, "КТ 208"));
     CHILD(slot, QWidget, &windows.mainWindow, "Label7");
     RepaintWatch slotPaints(slot);
 

@@ -38,6 +38,51 @@ int position(const PositionGroup &group)
     return first >= '1' && first <= '9' ? first - '0' : 0;
 }
 
+namespace {
+
+const PositionGroup *groupAt(const MarkingPage &page, int position)
+{
+    for (const PositionGroup &group : page.groups) {
+        if (::position(group) == position)
+            return &group;
+    }
+    qWarning("%s has no group for position %d", page.name, position);
+    return nullptr;
+}
+
+} // namespace
+
+QString optionName(const MarkingPage &page, int position, const char *shown)
+{
+    const PositionGroup *group = groupAt(page, position);
+    if (!group)
+        return {};
+    QString found;
+    for (int i = 0; i < int(group->options.size()); ++i) {
+        const Option &option = group->options[i];
+        if (qstrcmp(option.caption, shown) != 0 && qstrcmp(option.result, shown) != 0)
+            continue;
+        if (!found.isEmpty()) {
+            qWarning("%s shows \"%s\" twice at position %d", page.name, shown, position);
+            return {};
+        }
+        found = optionName(*group, i);
+    }
+    if (found.isEmpty())
+        qWarning("%s shows no \"%s\" at position %d", page.name, shown, position);
+    return found;
+}
+
+QString optionName(const MarkingPage &page, int position, int index)
+{
+    const PositionGroup *group = groupAt(page, position);
+    if (!group || index < 0 || index >= int(group->options.size())) {
+        qWarning("%s has no option %d at position %d", page.name, index, position);
+        return {};
+    }
+    return optionName(*group, index);
+}
+
 QString inSentence(const char *words)
 {
     QString text = QString::fromUtf8(words);

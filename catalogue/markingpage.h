@@ -97,6 +97,14 @@ int position(const PositionGroup &group);
 QPoint optionPosition(const PositionGroup &group, int index);
 // The object name of option `index`'s round button, "RadioButton<n>".
 QString optionName(const PositionGroup &group, int index);
+// The object name buildPage() gives an option of the page's table, found by what the table
+// says of it rather than by its number: the option captioned `shown`, or giving `shown` as its
+// result, in the group of marking position `position` (the number its frame's title begins
+// with; 0 for the one untitled group of a non-standard page). Empty, with a warning, when the
+// group has no such option or more than one.
+QString optionName(const MarkingPage &page, int position, const char *shown);
+// The same for option `index` of that group, counted from 0 in the table's order.
+QString optionName(const MarkingPage &page, int position, int index);
 // A table's text.
 inline QString text(const char *utf8)
 {

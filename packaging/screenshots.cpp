@@ -5,6 +5,7 @@
 // shows each marking page with a marking chosen, position by position, then the About window and
 // the search window on КТ3107, and saves each window as DIR/<name>.png. Run it on the offscreen platform
 // (scripts/screenshots).
+#include "catalogue.h"
 #include "classiclook.h"
 #include "programwindows.h"
 #include "searchwindow.h"
@@ -14,7 +15,6 @@
 #include <QTabWidget>
 
 #include <cstdio>
-#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -22,14 +22,22 @@ namespace {
 // One marking per page, as a person holding the part would point it out.
 struct PageShot {
     const char *file;
-    std::initializer_list<const char *> choices;
+    QStringList choices;
 };
 const PageShot pageShots[] = {
-    {"code-page", {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}},
-    {"four-dot-page", {"RadioButton32", "RadioButton34", "RadioButton47", "RadioButton63"}},
-    {"two-dot-page", {"RadioButton9", "RadioButton14"}},
-    {"non-standard-page-1", {"RadioButton127"}},
-    {"non-standard-page-2", {"RadioButton154"}},
+    {"code-page",
+     {optionName(Catalogue::codePage, 1, "КТ 339"),
+      optionName(Catalogue::codePage, 2, "Б"),
+      optionName(Catalogue::codePage, 3, "X"),
+      optionName(Catalogue::codePage, 4, "5")}},
+    {"four-dot-page",
+     {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
+      optionName(Catalogue::fourDotPage, 2, "Б"),
+      optionName(Catalogue::fourDotPage, 3, "Май"),
+      optionName(Catalogue::fourDotPage, 4, "1985")}},
+    {"two-dot-page", {optionName(Catalogue::twoDotPage, 1, "КТ 3102"), optionName(Catalogue::twoDotPage, 2, "В")}},
+    {"non-standard-page-1", {optionName(Catalogue::nonStandardPage1, 0, 6)}},
+    {"non-standard-page-2", {optionName(Catalogue::nonStandardPage2, 0, 15)}},
 };
 
 bool save(QWidget &window, const QString &dir, const char *file)
@@ -62,10 +70,10 @@ int main(int argc, char *argv[])
     }
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        for (const char *name : pageShots[page].choices) {
-            auto *option = windows.mainWindow.findChild<QRadioButton *>(QLatin1String(name));
+        for (const QString &name : pageShots[page].choices) {
+            auto *option = windows.mainWindow.findChild<QRadioButton *>(name);
             if (!option) {
-                std::fprintf(stderr, "no option %s\n", name);
+                std::fprintf(stderr, "no option %s\n", qPrintable(name));
                 return 1;
             }
             option->click();

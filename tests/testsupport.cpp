@@ -8,7 +8,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 
-QWidget *showPage(QWidget *mainWindow, const char *name)
+QWidget *showPage(QWidget *mainWindow, const QString &name)
 {
     auto *pages = child<QTabWidget>(mainWindow, "PageControl1");
     QWidget *page = child<QWidget>(mainWindow, name);

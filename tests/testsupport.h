@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue.h" // optionName(), by which tests find an option through the tables
 #include "classiclook.h"
 #include "pagebuilder.h"
 #include "programwindows.h"
@@ -25,21 +26,21 @@
     }
 
 // The named descendant of `root`; fails the calling test when it is missing or of another kind.
-template<typename T> T *child(const QObject *root, const char *name)
+template<typename T> T *child(const QObject *root, const QString &name)
 {
-    T *found = root->findChild<T *>(QString::fromLatin1(name));
+    T *found = root->findChild<T *>(name);
     if (!found)
-        qWarning("no %s named %s", T::staticMetaObject.className(), name);
+        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     return found;
 }
 
 #define CHILD(var, Type, root, name) \
     Type *var = child<Type>(root, name); \
-    QVERIFY2(var, name)
+    QVERIFY2(var, qPrintable(QString(name)))
 
 // Brings the named page of the main window to the front, as a person does before choosing, and
 // returns it once the window is shown and active; null when either is missing.
-QWidget *showPage(QWidget *mainWindow, const char *name);
+QWidget *showPage(QWidget *mainWindow, const QString &name);
 
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);

@@ -205,7 +205,7 @@ void tst_AboutWindow::mainWindowShouldStayUsableWhileShown()
 {
     QVERIFY(openAboutWindow(*m_windows));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    CHILD(option, QRadioButton, &m_windows->mainWindow, "RadioButton97");
+    CHILD(option, QRadioButton, &m_windows->mainWindow, optionName(Catalogue::codePage, 3, "X"));
     CHILD(yearSlot, QWidget, &m_windows->mainWindow, "Label9");
 
     click(option);
@@ -219,8 +219,8 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
     MainWindow &mainWindow = m_windows->mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    CHILD(chosen, QRadioButton, &mainWindow, "RadioButton70");
-    CHILD(blocked, QRadioButton, &mainWindow, "RadioButton97");
+    CHILD(chosen, QRadioButton, &mainWindow, optionName(Catalogue::codePage, 1, "КТ 339"));
+    CHILD(blocked, QRadioButton, &mainWindow, optionName(Catalogue::codePage, 3, "X"));
     click(chosen);
     QVERIFY(chosen->isChecked());
     const QStringList before = pageState(mainWindow);

@@ -222,7 +222,7 @@ void tst_ClassicLook::shouldMarkFocusRoundABareRoundButton()
 {
     ProgramWindows windows;
     QVERIFY(showPage(&windows.mainWindow, "TabSheet1"));
-    CHILD(button, QRadioButton, &windows.mainWindow, "RadioButton65");
+    CHILD(button, QRadioButton, &windows.mainWindow, optionName(Catalogue::codePage, 1, "КТ 203"));
     QVERIFY(button->text().isEmpty());
     if (button->devicePixelRatio() != 1)
         QSKIP("the comparison needs a device pixel ratio of 1");

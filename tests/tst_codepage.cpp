@@ -13,7 +13,13 @@
 
 namespace {
 const char *const Slots[] = {"Label7", "Label8", "Label9", "Label10"};
+
+// The option of the code page's position 1 to 4 that shows or gives `shown`.
+QString code(int position, const char *shown)
+{
+    return optionName(Catalogue::codePage, position, shown);
 }
+} // namespace
 
 class tst_CodePage : public QObject
 {
@@ -35,7 +41,7 @@ private slots:
 
 private:
     QStringList slotTexts() const;
-    QRadioButton *option(const char *name) const;
+    QRadioButton *option(const QString &name) const;
 
     std::unique_ptr<ProgramWindows> m_windows;
 };
@@ -60,7 +66,7 @@ QStringList tst_CodePage::slotTexts() const
     return texts;
 }
 
-QRadioButton *tst_CodePage::option(const char *name) const
+QRadioButton *tst_CodePage::option(const QString &name) const
 {
     return child<QRadioButton>(&m_windows->mainWindow, name);
 }
@@ -71,28 +77,28 @@ void tst_CodePage::shouldFillSlotsFromClicks_data()
     QTest::addColumn<QStringList>("expected"); // type, group, year, month
 
     QTest::newRow("filled up-triangle, Б, X, 5")
-        << QStringList {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
+        << QStringList {code(1, "КТ 339"), code(2, "Б"), code(3, "X"), code(4, "5")}
         << QStringList {"КТ 339", "Б", "1989", "Май"};
-    QTest::newRow("D as year") << QStringList {"RadioButton101"} << QStringList {"", "", "1993", ""};
-    QTest::newRow("D as month") << QStringList {"RadioButton120"} << QStringList {"", "", "", "Декабрь"};
+    QTest::newRow("D as year") << QStringList {code(3, "D")} << QStringList {"", "", "1993", ""};
+    QTest::newRow("D as month") << QStringList {code(4, "D")} << QStringList {"", "", "", "Декабрь"};
     QTest::newRow("D as year, then as month")
-        << QStringList {"RadioButton101", "RadioButton120"} << QStringList {"", "", "1993", "Декабрь"};
+        << QStringList {code(3, "D"), code(4, "D")} << QStringList {"", "", "1993", "Декабрь"};
     QTest::newRow("second year replaces first")
-        << QStringList {"RadioButton94", "RadioButton108"} << QStringList {"", "", "2000", ""};
+        << QStringList {code(3, "U"), code(3, "M")} << QStringList {"", "", "2000", ""};
     QTest::newRow("last type row with А")
-        << QStringList {"RadioButton82", "RadioButton83"} << QStringList {"КП 103", "А", "", ""};
-    QTest::newRow("month only") << QStringList {"RadioButton109"} << QStringList {"", "", "", "Январь"};
-    QTest::newRow("first and last of every group") << QStringList {"RadioButton65",
-                                                                   "RadioButton83",
-                                                                   "RadioButton94",
-                                                                   "RadioButton109",
-                                                                   "RadioButton82",
-                                                                   "RadioButton93",
-                                                                   "RadioButton108",
-                                                                   "RadioButton120"}
+        << QStringList {code(1, "КП 103"), code(2, "А")} << QStringList {"КП 103", "А", "", ""};
+    QTest::newRow("month only") << QStringList {code(4, "1")} << QStringList {"", "", "", "Январь"};
+    QTest::newRow("first and last of every group") << QStringList {code(1, "КТ 203"),
+                                                                   code(2, "А"),
+                                                                   code(3, "U"),
+                                                                   code(4, "1"),
+                                                                   code(1, "КП 103"),
+                                                                   code(2, "М"),
+                                                                   code(3, "M"),
+                                                                   code(4, "D")}
                                                    << QStringList {"КП 103", "М", "2000", "Декабрь"};
     QTest::newRow("Ж and the widest type")
-        << QStringList {"RadioButton89", "RadioButton74"} << QStringList {"КТ 3102", "Ж", "", ""};
+        << QStringList {code(2, "Ж"), code(1, "КТ 3102")} << QStringList {"КТ 3102", "Ж", "", ""};
 }
 
 void tst_CodePage::shouldFillSlotsFromClicks()
@@ -100,7 +106,7 @@ void tst_CodePage::shouldFillSlotsFromClicks()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, expected);
     for (const QString &name : clicks) {
-        QRadioButton *button = option(qPrintable(name));
+        QRadioButton *button = option(name);
         QVERIFY(button);
         clickOption(button);
         QVERIFY2(button->isChecked(), qPrintable(name));
@@ -110,20 +116,22 @@ void tst_CodePage::shouldFillSlotsFromClicks()
 
 void tst_CodePage::shouldCheckOnlyTheLastOptionOfEachGroup()
 {
-    for (const char *name : {"RadioButton66", "RadioButton70", "RadioButton90", "RadioButton95"})
+    for (const QString &name : {code(1, "КТ 208"), code(1, "КТ 339"), code(2, "И"), code(3, "V")})
         clickOption(option(name));
     QStringList checked;
     for (const QRadioButton *button : m_windows->mainWindow.findChildren<QRadioButton *>()) {
         if (button->isChecked())
             checked.append(button->objectName());
     }
+    QStringList last {code(1, "КТ 339"), code(2, "И"), code(3, "V")};
     checked.sort();
-    QCOMPARE(checked, (QStringList {"RadioButton70", "RadioButton90", "RadioButton95"}));
+    last.sort();
+    QCOMPARE(checked, last);
 }
 
 void tst_CodePage::shouldChangeNothingWhenCheckedOptionIsClickedAgain()
 {
-    QRadioButton *triangle = option("RadioButton70");
+    QRadioButton *triangle = option(code(1, "КТ 339"));
     QVERIFY(triangle);
     clickOption(triangle);
     QSignalSpy toggles(triangle, &QAbstractButton::toggled);
@@ -137,7 +145,7 @@ void tst_CodePage::shouldChangeNothingWhenCheckedOptionIsClickedAgain()
 
 void tst_CodePage::shouldCheckOptionWhenClickedBesideItsCircle()
 {
-    QRadioButton *letter = option("RadioButton89");
+    QRadioButton *letter = option(code(2, "Ж"));
     QVERIFY(letter);
     QTest::mouseClick(letter, Qt::LeftButton, Qt::NoModifier, QPoint(letter->width() - 6, letter->height() / 2));
     QVERIFY(letter->isChecked());
@@ -146,27 +154,27 @@ void tst_CodePage::shouldCheckOptionWhenClickedBesideItsCircle()
 
 void tst_CodePage::shouldFillSlotAtEveryArrowKeyStep()
 {
-    QRadioButton *first = option("RadioButton65");
+    QRadioButton *first = option(code(1, "КТ 203"));
     QVERIFY(first);
     first->setFocus(Qt::TabFocusReason);
     QVERIFY(!first->isChecked());
 
     const struct {
         Qt::Key key;
-        const char *checked;
         const char *type;
     } steps[] = {
-        {Qt::Key_Down, "RadioButton66", "КТ 208"},
-        {Qt::Key_Down, "RadioButton67", "КТ 209"},
-        {Qt::Key_Down, "RadioButton68", "КТ 313"},
-        {Qt::Key_Up, "RadioButton67", "КТ 209"},
-        {Qt::Key_Up, "RadioButton66", "КТ 208"},
-        {Qt::Key_Up, "RadioButton65", "КТ 203"},
+        {Qt::Key_Down, "КТ 208"},
+        {Qt::Key_Down, "КТ 209"},
+        {Qt::Key_Down, "КТ 313"},
+        {Qt::Key_Up, "КТ 209"},
+        {Qt::Key_Up, "КТ 208"},
+        {Qt::Key_Up, "КТ 203"},
     };
     for (const auto &step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key);
-        QVERIFY2(option(step.checked)->isChecked(), step.checked);
-        QVERIFY(option(step.checked)->hasFocus());
+        QRadioButton *checked = option(code(1, step.type));
+        QVERIFY2(checked->isChecked(), step.type);
+        QVERIFY(checked->hasFocus());
         QCOMPARE(slotTexts()[0], QString::fromUtf8(step.type));
     }
     QCOMPARE(slotTexts().mid(1), (QStringList {"", "", ""}));
@@ -194,25 +202,25 @@ void tst_CodePage::clickOnASymbolChecksItsRow()
     QCOMPARE(slotTexts(), (QStringList {"", "", "", ""}));
     QCOMPARE(strip->cursor().shape(), Qt::PointingHandCursor);
 
-    const QString button = QStringLiteral("RadioButton%1").arg(65 + row);
+    const QString button = optionName(Catalogue::codePage, 1, row);
     for (const QPoint at : {QPoint(15, 16 * row + 8), QPoint(50, 16 * row), QPoint(2, 16 * row + 15)}) {
-        clickOption(option(row == 0 ? "RadioButton66" : "RadioButton65"));
+        clickOption(option(row == 0 ? code(1, "КТ 208") : code(1, "КТ 203")));
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, at);
         for (const QRadioButton *other : m_windows->mainWindow.findChildren<QRadioButton *>())
             QCOMPARE(other->isChecked(), other->objectName() == button);
         QCOMPARE(slotTexts(), (QStringList {result, "", "", ""}));
-        QVERIFY(option(qPrintable(button))->hasFocus());
+        QVERIFY(option(button)->hasFocus());
     }
 }
 
 void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
 {
-    clickOption(option("RadioButton70"));
-    clickOption(option("RadioButton113"));
+    clickOption(option(code(1, "КТ 339")));
+    clickOption(option(code(4, "5")));
     CHILD(pages, QTabWidget, &m_windows->mainWindow, "PageControl1");
     for (int i = pages->count() - 1; i >= 0; --i)
         pages->setCurrentIndex(i);
-    QVERIFY(option("RadioButton70")->isChecked());
+    QVERIFY(option(code(1, "КТ 339"))->isChecked());
     QCOMPARE(slotTexts(), (QStringList {"КТ 339", "", "", "Май"}));
 }
 

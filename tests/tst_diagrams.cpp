@@ -316,15 +316,24 @@ void tst_Diagrams::descriptionSaysWhatIsShown_data()
     QTest::addColumn<const MarkingPage *>("page");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("description");
-    QTest::newRow("four dots, all four")
-        << &Catalogue::fourDotPage << QStringList {"RadioButton32", "RadioButton34", "RadioButton47", "RadioButton63"}
-        << QStringLiteral("На корпусе: голубой, жёлтый, салатовый, зелёный");
-    QTest::newRow("four dots, the year only") << &Catalogue::fourDotPage << QStringList {"RadioButton63"}
-                                              << QStringLiteral("На корпусе: пусто, пусто, пусто, зелёный");
-    QTest::newRow("two dots") << &Catalogue::twoDotPage << QStringList {"RadioButton5", "RadioButton22"}
+    QTest::newRow("four dots, all four") << &Catalogue::fourDotPage
+                                         << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
+                                                         optionName(Catalogue::fourDotPage, 2, "Б"),
+                                                         optionName(Catalogue::fourDotPage, 3, "Май"),
+                                                         optionName(Catalogue::fourDotPage, 4, "1985")}
+                                         << QStringLiteral("На корпусе: голубой, жёлтый, салатовый, зелёный");
+    QTest::newRow("four dots, the year only")
+        << &Catalogue::fourDotPage << QStringList {optionName(Catalogue::fourDotPage, 4, "1985")}
+        << QStringLiteral("На корпусе: пусто, пусто, пусто, зелёный");
+    QTest::newRow("two dots") << &Catalogue::twoDotPage
+                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
+                                              optionName(Catalogue::twoDotPage, 2, "М(К)")}
                               << QStringLiteral("На корпусе: голубой, серый");
     QTest::newRow("code, all four") << &Catalogue::codePage
-                                    << QStringList {"RadioButton70", "RadioButton84", "RadioButton97", "RadioButton113"}
+                                    << QStringList {optionName(Catalogue::codePage, 1, "КТ 339"),
+                                                    optionName(Catalogue::codePage, 2, "Б"),
+                                                    optionName(Catalogue::codePage, 3, "X"),
+                                                    optionName(Catalogue::codePage, 4, "5")}
                                     << QStringLiteral("На корпусе: треугольник вершиной вверх, Б, X, 5");
 }
 

@@ -69,8 +69,8 @@ void tst_LaterPages::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
 {
     ProgramWindows windows;
     const MarkingPage &fourDots = *Catalogue::pages()[1];
-    windows.mainWindow.showOptions(fourDots, {QStringLiteral("RadioButton23")});
-    CHILD(option, QAbstractButton, &windows.mainWindow, "RadioButton23");
+    windows.mainWindow.showOptions(fourDots, {optionName(Catalogue::fourDotPage, 1, "КТ 326")});
+    CHILD(option, QAbstractButton, &windows.mainWindow, optionName(Catalogue::fourDotPage, 1, "КТ 326"));
     QVERIFY(option->isChecked());
     const QStringList faults = faultsOf(&windows.mainWindow, fourDots);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

@@ -199,9 +199,9 @@ QMap<QString, QString> choices(const QWidget *window)
 
 void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs_data()
 {
-    QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QByteArray>("choose"); // an option to click first, or none
-    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("choose"); // an option to click first, or none
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<int>("turnedTo");
     const QKeyCombination next = Qt::ControlModifier | Qt::Key_Tab;
@@ -210,40 +210,42 @@ void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs_data()
     const QKeyCombination pageDown = Qt::ControlModifier | Qt::Key_PageDown;
     const QKeyCombination pageUp = Qt::ControlModifier | Qt::Key_PageUp;
     QTest::newRow("Ctrl+Tab on the exit button")
-        << QByteArray("TabSheet1") << QByteArray() << QByteArray("Button2") << next << 1;
+        << QStringLiteral("TabSheet1") << QString() << QStringLiteral("Button2") << next << 1;
     QTest::newRow("Ctrl+Shift+Tab on the exit button, round to the last")
-        << QByteArray("TabSheet1") << QByteArray() << QByteArray("Button2") << previous << 4;
+        << QStringLiteral("TabSheet1") << QString() << QStringLiteral("Button2") << previous << 4;
     QTest::newRow("Ctrl+PgDown on the exit button")
-        << QByteArray("TabSheet2") << QByteArray() << QByteArray("Button2") << pageDown << 2;
+        << QStringLiteral("TabSheet2") << QString() << QStringLiteral("Button2") << pageDown << 2;
     QTest::newRow("Ctrl+PgUp on the exit button")
-        << QByteArray("TabSheet2") << QByteArray() << QByteArray("Button2") << pageUp << 0;
+        << QStringLiteral("TabSheet2") << QString() << QStringLiteral("Button2") << pageUp << 0;
     QTest::newRow("Ctrl+Tab on the tabs")
-        << QByteArray("TabSheet3") << QByteArray() << QByteArray("PageControl1") << next << 3;
+        << QStringLiteral("TabSheet3") << QString() << QStringLiteral("PageControl1") << next << 3;
     QTest::newRow("Ctrl+Tab on a chosen option")
-        << QByteArray("TabSheet1") << QByteArray("RadioButton74") << QByteArray("RadioButton74") << next << 1;
+        << QStringLiteral("TabSheet1") << optionName(Catalogue::codePage, 1, "КТ 3102")
+        << optionName(Catalogue::codePage, 1, "КТ 3102") << next << 1;
     QTest::newRow("Ctrl+PgUp on an option")
-        << QByteArray("TabSheet2") << QByteArray() << QByteArray("RadioButton33") << pageUp << 0;
+        << QStringLiteral("TabSheet2") << QString() << optionName(Catalogue::fourDotPage, 2, "А") << pageUp << 0;
     QTest::newRow("Ctrl+PgDown on the last page, round to the first")
-        << QByteArray("TabSheet5") << QByteArray() << QByteArray("RadioButton139") << pageDown << 0;
+        << QStringLiteral("TabSheet5") << QString() << optionName(Catalogue::nonStandardPage2, 0, 0) << pageDown << 0;
     QTest::newRow("Ctrl+Shift+Tab on a slot that shows a type")
-        << QByteArray("TabSheet4") << QByteArray("RadioButton121") << QByteArray("Label12") << previous << 2;
+        << QStringLiteral("TabSheet4") << optionName(Catalogue::nonStandardPage1, 0, 0) << QStringLiteral("Label12")
+        << previous << 2;
 }
 
 // The keys every tabbed program answers, from any control of the window; they change the page
 // and nothing else.
 void tst_MainWindow::controlKeysShouldTurnPagesWhereverTheFocusIs()
 {
-    QFETCH(QByteArray, page);
-    QFETCH(QByteArray, choose);
-    QFETCH(QByteArray, focus);
+    QFETCH(QString, page);
+    QFETCH(QString, choose);
+    QFETCH(QString, focus);
     QFETCH(QKeyCombination, key);
     QFETCH(int, turnedTo);
-    QVERIFY(showPage(&m_windows->mainWindow, page.constData()));
+    QVERIFY(showPage(&m_windows->mainWindow, page));
     if (!choose.isEmpty()) {
-        CHILD(option, QWidget, &m_windows->mainWindow, choose.constData());
+        CHILD(option, QWidget, &m_windows->mainWindow, choose);
         clickOption(option);
     }
-    CHILD(target, QWidget, &m_windows->mainWindow, focus.constData());
+    CHILD(target, QWidget, &m_windows->mainWindow, focus);
     target->setFocus(Qt::OtherFocusReason);
     QVERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
     const QMap<QString, QString> before = choices(&m_windows->mainWindow);

@@ -217,7 +217,7 @@ void tst_NonStandardPages::pagesKeepTheirOwnSlot()
     QWidget *page1 = showPage(&m_windows->mainWindow, nonStandard1.page);
     QVERIFY(page1);
     CHILD(slot1, QLineEdit, page1, nonStandard1.slot);
-    CHILD(button1, QRadioButton, page1, "RadioButton127"); // option 7
+    CHILD(button1, QRadioButton, page1, optionName(Catalogue::nonStandardPage1, 0, 6)); // option 7
     clickOption(button1);
     QCOMPARE(slot1->text(), QStringLiteral("КП501А"));
 
@@ -226,7 +226,7 @@ void tst_NonStandardPages::pagesKeepTheirOwnSlot()
     CHILD(slot2, QLineEdit, page2, nonStandard2.slot);
     QCOMPARE(slot2->text(), QString());
     QCOMPARE(checkedOptions(page2, nonStandard2), QList<int>());
-    CHILD(button2, QRadioButton, page2, "RadioButton145"); // option 7
+    CHILD(button2, QRadioButton, page2, optionName(Catalogue::nonStandardPage2, 0, 6)); // option 7
     clickOption(button2);
     QCOMPARE(slot2->text(), QStringLiteral("КТ382"));
 

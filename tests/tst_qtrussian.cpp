@@ -72,7 +72,7 @@ void tst_QtRussian::cleanup()
 QLineEdit *tst_QtRussian::typeSlot()
 {
     QWidget *page = showPage(&m_windows.mainWindow, "TabSheet1");
-    auto *option = page ? child<QWidget>(page, "RadioButton65") : nullptr;
+    auto *option = page ? child<QWidget>(page, optionName(Catalogue::codePage, 1, "КТ 203")) : nullptr;
     auto *slot = child<QLineEdit>(&m_windows.mainWindow, "Label7");
     if (!option || !slot)
         return nullptr;

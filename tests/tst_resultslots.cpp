@@ -122,12 +122,22 @@ void tst_ResultSlots::everyPageFilled()
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QStringList>("options");
     QTest::newRow("code") << QByteArray("TabSheet1")
-                          << QStringList {"RadioButton74", "RadioButton86", "RadioButton97", "RadioButton109"};
+                          << QStringList {optionName(Catalogue::codePage, 1, "КТ 3102"),
+                                          optionName(Catalogue::codePage, 2, "Г"),
+                                          optionName(Catalogue::codePage, 3, "X"),
+                                          optionName(Catalogue::codePage, 4, "1")};
     QTest::newRow("four dots") << QByteArray("TabSheet2")
-                               << QStringList {"RadioButton32", "RadioButton34", "RadioButton43", "RadioButton55"};
-    QTest::newRow("two dots") << QByteArray("TabSheet3") << QStringList {"RadioButton5", "RadioButton22"};
-    QTest::newRow("non-standard 1") << QByteArray("TabSheet4") << QStringList {"RadioButton121"};
-    QTest::newRow("non-standard 2") << QByteArray("TabSheet5") << QStringList {"RadioButton154"};
+                               << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
+                                               optionName(Catalogue::fourDotPage, 2, "Б"),
+                                               optionName(Catalogue::fourDotPage, 3, "Январь"),
+                                               optionName(Catalogue::fourDotPage, 4, "1977")};
+    QTest::newRow("two dots") << QByteArray("TabSheet3")
+                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
+                                              optionName(Catalogue::twoDotPage, 2, "М(К)")};
+    QTest::newRow("non-standard 1") << QByteArray("TabSheet4")
+                                    << QStringList {optionName(Catalogue::nonStandardPage1, 0, 0)};
+    QTest::newRow("non-standard 2") << QByteArray("TabSheet5")
+                                    << QStringList {optionName(Catalogue::nonStandardPage2, 0, 15)};
 }
 
 // Tab passes over a slot while it is empty, as there is nothing in it to select, and stops on
@@ -198,26 +208,39 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("line");
     QTest::newRow("code, all four") << QByteArray("TabSheet1")
-                                    << QStringList {"RadioButton74", "RadioButton86", "RadioButton97", "RadioButton109"}
-                                    << QByteArray("Button2") << QStringLiteral("КТ 3102 Г, 1989, Январь");
-    QTest::newRow("code, type and month") << QByteArray("TabSheet1") << QStringList {"RadioButton109", "RadioButton74"}
-                                          << QByteArray("Label10") << QStringLiteral("КТ 3102, Январь");
+                                    << QStringList {optionName(Catalogue::codePage, 1, "КТ 3102"),
+                                                    optionName(Catalogue::codePage, 2, "Г"),
+                                                    optionName(Catalogue::codePage, 3, "X"),
+                                                    optionName(Catalogue::codePage, 4, "1")}
+                                    << QStringLiteral("Button2") << QStringLiteral("КТ 3102 Г, 1989, Январь");
+    QTest::newRow("code, type and month")
+        << QByteArray("TabSheet1")
+        << QStringList {optionName(Catalogue::codePage, 4, "1"), optionName(Catalogue::codePage, 1, "КТ 3102")}
+        << QStringLiteral("Label10") << QStringLiteral("КТ 3102, Январь");
     QTest::newRow("code, group and year without a type")
-        << QByteArray("TabSheet1") << QStringList {"RadioButton86", "RadioButton97"} << QByteArray("RadioButton97")
-        << QStringLiteral("Г, 1989");
+        << QByteArray("TabSheet1")
+        << QStringList {optionName(Catalogue::codePage, 2, "Г"), optionName(Catalogue::codePage, 3, "X")}
+        << optionName(Catalogue::codePage, 3, "X") << QStringLiteral("Г, 1989");
     // the year stands left of the month, though its group is the fourth
-    QTest::newRow("four dots, all four") << QByteArray(
-        "TabSheet2") << QStringList {"RadioButton32", "RadioButton34", "RadioButton43", "RadioButton55"}
-                                         << QByteArray("Label4") << QStringLiteral("КТ 3107 Б, 1977, Январь");
-    QTest::newRow("two dots") << QByteArray("TabSheet3") << QStringList {"RadioButton5", "RadioButton22"}
-                              << QByteArray("Label1") << QStringLiteral("КТ 339 М(К)");
-    QTest::newRow("non-standard 1") << QByteArray("TabSheet4") << QStringList {"RadioButton121"}
-                                    << QByteArray("RadioButton121") << QStringLiteral("КТ3117А1");
-    QTest::newRow("non-standard 2") << QByteArray("TabSheet5") << QStringList {"RadioButton154"}
-                                    << QByteArray("Label13") << QStringLiteral("КТ3102Г");
+    QTest::newRow("four dots, all four") << QByteArray("TabSheet2")
+                                         << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
+                                                         optionName(Catalogue::fourDotPage, 2, "Б"),
+                                                         optionName(Catalogue::fourDotPage, 3, "Январь"),
+                                                         optionName(Catalogue::fourDotPage, 4, "1977")}
+                                         << QStringLiteral("Label4") << QStringLiteral("КТ 3107 Б, 1977, Январь");
+    QTest::newRow("two dots") << QByteArray("TabSheet3")
+                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
+                                              optionName(Catalogue::twoDotPage, 2, "М(К)")}
+                              << QStringLiteral("Label1") << QStringLiteral("КТ 339 М(К)");
+    QTest::newRow("non-standard 1") << QByteArray("TabSheet4")
+                                    << QStringList {optionName(Catalogue::nonStandardPage1, 0, 0)}
+                                    << optionName(Catalogue::nonStandardPage1, 0, 0) << QStringLiteral("КТ3117А1");
+    QTest::newRow("non-standard 2") << QByteArray("TabSheet5")
+                                    << QStringList {optionName(Catalogue::nonStandardPage2, 0, 15)}
+                                    << QStringLiteral("Label13") << QStringLiteral("КТ3102Г");
 }
 
 // Ctrl+Shift+C, wherever the focus is in the window, and "Копировать результат" on the context
@@ -226,7 +249,7 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
 {
     QFETCH(QByteArray, page);
     QFETCH(QStringList, options);
-    QFETCH(QByteArray, focus);
+    QFETCH(QString, focus);
     QFETCH(QString, line);
     const MarkingPage *marking = pageNamed(page);
     QVERIFY(marking);
@@ -238,7 +261,7 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
         return texts;
     }();
 
-    CHILD(target, QWidget, &m_windows->mainWindow, focus.constData());
+    CHILD(target, QWidget, &m_windows->mainWindow, focus);
     target->setFocus();
     QVERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -206,7 +206,7 @@ void tst_SearchWindow::shouldOpenOnCtrlFAsOneNonModalWindow()
     // the main window stays usable beside it
     QWidget *page = showPage(&m_windows->mainWindow, "TabSheet1");
     QVERIFY(page);
-    CHILD(option, QRadioButton, page, "RadioButton70");
+    CHILD(option, QRadioButton, page, optionName(Catalogue::codePage, 1, "КТ 339"));
     clickOption(option);
     CHILD(slot, QWidget, page, "Label7");
     QCOMPARE(slotText(slot), QStringLiteral("КТ 339"));
@@ -513,21 +513,15 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
                                              << "RadioButton74+RadioButton86"
                                              << "Показать"
                                              << "TabSheet1" << QStringList {"Label7=КТ 3102", "Label8=Г"};
-    QTest::newRow("Цветовая (4 точки)") << "3107"
-                                        << "RadioButton32"
-                                        << "Enter"
+    QTest::newRow("Цветовая (4 точки)") << "3107" << optionName(Catalogue::fourDotPage, 1, "КТ 3107") << "Enter"
                                         << "TabSheet2" << QStringList {"Label3=КТ 3107"};
     QTest::newRow("Цветовая (2 точки), Л(И)") << "339и"
                                               << "RadioButton5+RadioButton21"
                                               << "double-click"
                                               << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
-    QTest::newRow("Нестандартная 1") << "kt3126a"
-                                     << "RadioButton132"
-                                     << "Показать"
+    QTest::newRow("Нестандартная 1") << "kt3126a" << optionName(Catalogue::nonStandardPage1, 0, 11) << "Показать"
                                      << "TabSheet4" << QStringList {"Label12=КТ3126А"};
-    QTest::newRow("Нестандартная 2") << "КТ 209 В"
-                                     << "RadioButton151"
-                                     << "Enter"
+    QTest::newRow("Нестандартная 2") << "КТ 209 В" << optionName(Catalogue::nonStandardPage2, 0, 12) << "Enter"
                                      << "TabSheet5" << QStringList {"Label13=КТ209В"};
 }
 
@@ -586,25 +580,16 @@ void tst_SearchWindow::shouldOpenOnTheTypeOfAFilledSlot_data()
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("type"); // the one type the search window finds
 
-    QTest::newRow("Кодовая") << "TabSheet1"
-                             << "RadioButton74"
-                             << "Label7"
+    QTest::newRow("Кодовая") << "TabSheet1" << optionName(Catalogue::codePage, 1, "КТ 3102") << "Label7"
                              << "КТ 3102";
-    QTest::newRow("Цветовая (4 точки)") << "TabSheet2"
-                                        << "RadioButton32"
-                                        << "Label3"
+    QTest::newRow("Цветовая (4 точки)") << "TabSheet2" << optionName(Catalogue::fourDotPage, 1, "КТ 3107") << "Label3"
                                         << "КТ 3107";
-    QTest::newRow("Цветовая (2 точки), a label") << "TabSheet3"
-                                                 << "RadioButton11"
-                                                 << "Label1"
-                                                 << "КП 364";
-    QTest::newRow("Нестандартная 1") << "TabSheet4"
-                                     << "RadioButton132"
-                                     << "Label12"
+    QTest::newRow("Цветовая (2 точки), a label")
+        << "TabSheet3" << optionName(Catalogue::twoDotPage, 1, "КП 364") << "Label1"
+        << "КП 364";
+    QTest::newRow("Нестандартная 1") << "TabSheet4" << optionName(Catalogue::nonStandardPage1, 0, 11) << "Label12"
                                      << "КТ 3126";
-    QTest::newRow("Нестандартная 2") << "TabSheet5"
-                                     << "RadioButton154"
-                                     << "Label13"
+    QTest::newRow("Нестандартная 2") << "TabSheet5" << optionName(Catalogue::nonStandardPage2, 0, 15) << "Label13"
                                      << "КТ 3102";
 }
 
@@ -651,7 +636,7 @@ void tst_SearchWindow::shouldOfferNoSearchFromAnEmptySlot()
     QVERIFY(!items.isEmpty());
     QVERIFY(!items.contains(QStringLiteral("Найти другие маркировки")));
 
-    CHILD(option, QRadioButton, sheet, "RadioButton86");
+    CHILD(option, QRadioButton, sheet, optionName(Catalogue::codePage, 2, "Г"));
     clickOption(option);
     CHILD(groupSlot, QWidget, sheet, "Label8");
     QVERIFY(withContextMenu(groupSlot, [&items](QMenu *menu) { items = texts(menu); }));

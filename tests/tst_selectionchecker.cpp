@@ -78,7 +78,7 @@ enum class Sabotage { None, WrongSlot, NotExclusive, KeepsSlotWhenCleared, Write
 // Rewires a built fixture page the way a faulty table or builder might.
 void sabotage(QWidget *page, Sabotage fault)
 {
-    auto *december = page->findChild<QRadioButton *>(QStringLiteral("RadioButton15"));
+    auto *december = page->findChild<QRadioButton *>(optionName(fixturePage, 2, "Декабрь"));
     auto *letterSlot = page->findChild<QLineEdit *>(QStringLiteral("Label1"));
     auto *unusedSlot = page->findChild<QLineEdit *>(QStringLiteral("Label4"));
     switch (fault) {
@@ -122,7 +122,7 @@ void sabotage(QWidget *page, Sabotage fault)
         });
         break;
     case Sabotage::MissingOption:
-        delete page->findChild<QRadioButton *>(QStringLiteral("RadioButton3"));
+        delete page->findChild<QRadioButton *>(optionName(fixturePage, 1, "В"));
         break;
     }
 }
@@ -176,15 +176,15 @@ void tst_SelectionChecker::acceptsEveryChoiceOfTheRightWiring()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     SelectionChecker checker(window, fixturePages);
     QCOMPARE(checker.check(), QStringList());
-    for (const char *name : {"RadioButton2",
-                             "RadioButton17",
-                             "RadioButton4",
-                             "RadioButton1",
-                             "RadioButton15",
-                             "RadioButton16",
-                             "RadioButton6",
-                             "RadioButton3",
-                             "RadioButton17"}) {
+    for (const QString &name : {optionName(fixturePage, 1, "Б"),
+                                optionName(fixturePage, 3, "КТ 2"),
+                                optionName(fixturePage, 2, "Январь"),
+                                optionName(fixturePage, 1, "А"),
+                                optionName(fixturePage, 2, "Декабрь"),
+                                optionName(fixturePage, 3, "КТ 1"),
+                                optionName(fixturePage, 2, "Март"),
+                                optionName(fixturePage, 1, "В"),
+                                optionName(fixturePage, 3, "КТ 2")}) {
         CHILD(option, QRadioButton, window, name);
         clickOption(option);
         QVERIFY(option->isChecked());
@@ -200,19 +200,21 @@ void tst_SelectionChecker::findsTheFault_data()
     QTest::addColumn<QString>("found");
 
     QTest::newRow("option writes another group's slot")
-        << Sabotage::WrongSlot << QStringList {"RadioButton15"}
+        << Sabotage::WrongSlot << QStringList {optionName(fixturePage, 2, "Декабрь")}
         << QStringLiteral("Label1 shows \"Декабрь\", but nothing is checked in TabSheet9 GroupBox1");
     QTest::newRow("its own slot stays empty")
-        << Sabotage::WrongSlot << QStringList {"RadioButton4", "RadioButton15"}
+        << Sabotage::WrongSlot
+        << QStringList {optionName(fixturePage, 2, "Январь"), optionName(fixturePage, 2, "Декабрь")}
         << QStringLiteral("Label2 shows \"Январь\", but RadioButton15 is checked: \"Декабрь\"");
     QTest::newRow("two options checked in one group")
-        << Sabotage::NotExclusive << QStringList {"RadioButton4", "RadioButton15"}
+        << Sabotage::NotExclusive
+        << QStringList {optionName(fixturePage, 2, "Январь"), optionName(fixturePage, 2, "Декабрь")}
         << QStringLiteral("checked together: RadioButton4, RadioButton15");
     QTest::newRow("a slot left full when the page is cleared")
-        << Sabotage::KeepsSlotWhenCleared << QStringList {"RadioButton15", "clear"}
+        << Sabotage::KeepsSlotWhenCleared << QStringList {optionName(fixturePage, 2, "Декабрь"), "clear"}
         << QStringLiteral("Label2 shows \"Декабрь\", but nothing is checked in TabSheet9 GroupBox2");
     QTest::newRow("a slot no group writes filled")
-        << Sabotage::WritesUnusedSlot << QStringList {"RadioButton15"}
+        << Sabotage::WritesUnusedSlot << QStringList {optionName(fixturePage, 2, "Декабрь")}
         << QStringLiteral("Label4 shows \"Декабрь\", but no group writes it");
     QTest::newRow("an option missing from the page")
         << Sabotage::MissingOption << QStringList {} << QStringLiteral("TabSheet9 has no RadioButton3");

@@ -178,7 +178,7 @@ void tst_StartOver::slotMenuOffersClearingAfterCopying()
 {
     QWidget *sheet = showPage(&m_windows->mainWindow, "TabSheet1");
     QVERIFY(sheet);
-    CHILD(option, QRadioButton, sheet, "RadioButton70");
+    CHILD(option, QRadioButton, sheet, optionName(Catalogue::codePage, 1, "КТ 339"));
     clickOption(option);
     CHILD(slot, QWidget, sheet, "Label7");
     QMenu *menu = openContextMenu(slot);
