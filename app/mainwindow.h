@@ -13,6 +13,7 @@ class SearchWindow;
 class AboutWindow;
 struct MarkingPage;
 
+// The original's form Form1 (its objectName).
 // The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
 // for it, its client scrolls. The first page is built with the window, the others once its

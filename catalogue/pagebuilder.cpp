@@ -300,6 +300,13 @@ private:
     QAction *m_copy = nullptr;
 };
 
+// The page's own "Очистить страницу", named for the page, as every name in the window is one
+// control's: "ClearTabSheet1".
+QString clearActionName(const QWidget *sheet)
+{
+    return QStringLiteral("Clear") + sheet->objectName();
+}
+
 } // namespace
 
 QWidget *buildPage(const MarkingPage &page)
@@ -335,7 +342,7 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
     rule->setSlots(slotWidgets);
     QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
     auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
-    clear->setObjectName(QStringLiteral("ClearThisPage"));
+    clear->setObjectName(clearActionName(sheet));
     QObject::connect(clear, &QAction::triggered, rule, &SelectionRule::clear);
     // the person who cleared hears it; a page cleared from another window is told by that one
     QObject::connect(clear, &QAction::triggered, sheet, [sheet] {
@@ -349,7 +356,7 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
 
 void clearPage(QWidget *sheet)
 {
-    if (auto *clear = sheet->findChild<QAction *>(QStringLiteral("ClearThisPage"), Qt::FindDirectChildrenOnly))
+    if (auto *clear = sheet->findChild<QAction *>(clearActionName(sheet), Qt::FindDirectChildrenOnly))
         clear->trigger();
 }
 

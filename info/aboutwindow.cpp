@@ -63,7 +63,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("О прграмме"));
+    setWindowTitle(QStringLiteral("О прграмме")); // the original's title, its missing "о" kept on purpose
     setAttribute(Qt::WA_QuitOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -6,11 +6,11 @@
 
 class QPlainTextEdit;
 
-// The About window "О прграмме": the About picture, a short description of the program and
-// the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards,
-// so its text keeps its scroll position. It has no title-bar buttons, and it does not keep
-// the program running: closing the main window ends the program while it is shown. Whoever
-// shows it places it on the screen.
+// The original's form Form2 (its objectName).
+// The About window "О прграмме" (the original's spelling, kept): the About picture, a short description of the program
+// and the button "Ok", which hides it, as Escape does. It is created once and only shown and hidden afterwards, so its
+// text keeps its scroll position. It has no title-bar buttons, and it does not keep the program running: closing the
+// main window ends the program while it is shown. Whoever shows it places it on the screen.
 class AboutWindow : public QWidget
 {
     Q_OBJECT

@@ -3,9 +3,11 @@
 #include "testsupport.h"
 
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
 QWidget *showPage(QWidget *mainWindow, const QString &name)
@@ -20,6 +22,17 @@ QWidget *showPage(QWidget *mainWindow, const QString &name)
     if (!QTest::qWaitForWindowActive(mainWindow))
         return nullptr;
     return page;
+}
+
+QRect insideOf(const QGroupBox *box, const QWidget *page)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+    return inside.translated(box->mapTo(page, QPoint()));
 }
 
 void clickOption(QWidget *button)

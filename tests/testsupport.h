@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -41,6 +42,9 @@ template<typename T> T *child(const QObject *root, const QString &name)
 // Brings the named page of the main window to the front, as a person does before choosing, and
 // returns it once the window is shown and active; null when either is missing.
 QWidget *showPage(QWidget *mainWindow, const QString &name);
+
+// The inside of a frame, below its title and within its edges, in `page` coordinates.
+QRect insideOf(const QGroupBox *box, const QWidget *page);
 
 // Clicks the centre of a round button's indicator, where a person clicks.
 void clickOption(QWidget *button);

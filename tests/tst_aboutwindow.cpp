@@ -139,7 +139,7 @@ void tst_AboutWindow::shouldBeFixedCentredAndWithoutTitleBarButtons()
     QVERIFY(!aboutWindow.isVisible());
     QVERIFY(openAboutWindow(*m_windows));
 
-    QCOMPARE(aboutWindow.windowTitle(), QStringLiteral("О прграмме"));
+    QCOMPARE(aboutWindow.windowTitle(), QStringLiteral("О прграмме")); // the original's spelling, on purpose
     QVERIFY(aboutWindow.windowFlags() & Qt::CustomizeWindowHint);
     for (const Qt::WindowType button : {Qt::WindowCloseButtonHint,
                                         Qt::WindowSystemMenuHint,

@@ -112,18 +112,6 @@ QRect titleRect(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-// The inside of a frame, below its title and within its edges, in `page` coordinates.
-QRect insideOf(const QGroupBox *box, const QWidget *page)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
-    return inside.translated(box->mapTo(page, QPoint()));
-}
-
 // Where the slot's text leaves ink, in page coordinates.
 QRect inkOf(QWidget *slot, const QWidget *page)
 {

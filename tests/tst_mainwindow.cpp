@@ -44,6 +44,9 @@ private slots:
     void shouldFitEveryCaption();
     void shouldFitEveryPageInItsClientArea();
     void shouldFitEveryResultInItsSlot();
+    void shouldHoldEveryOptionInsideItsFrame();
+    void shouldNameEveryObjectOnce_data();
+    void shouldNameEveryObjectOnce();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -360,6 +363,66 @@ void tst_MainWindow::shouldFitEveryResultInItsSlot()
             }
         }
     }
+}
+
+// An option that its frame cuts is named with its page and frame: a frame's height is the
+// original's, and an option added to its group may not fit in it.
+void tst_MainWindow::shouldHoldEveryOptionInsideItsFrame()
+{
+    QStringList cut; // each as its name, its result, its page and its frame
+    for (const MarkingPage *page : Catalogue::pages()) {
+        CHILD(sheet, QWidget, &m_windows->mainWindow, page->name);
+        for (const PositionGroup &group : page->groups) {
+            if (!group.frame)
+                continue;
+            CHILD(frame, QGroupBox, sheet, group.frame);
+            const QRect inside = insideOf(frame, sheet);
+            for (int i = 0; i < int(group.options.size()); ++i) {
+                CHILD(option, QWidget, sheet, optionName(group, i));
+                const QRect onSheet(option->mapTo(sheet, QPoint()), option->size());
+                if (!inside.contains(onSheet)) {
+                    cut << QStringLiteral("%1 \"%2\" in %3 %4 \"%5\"")
+                               .arg(option->objectName(),
+                                    text(group.options[i].result),
+                                    text(page->name),
+                                    frame->objectName(),
+                                    frame->title());
+                }
+            }
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut by its frame: ") + cut.join(u", ")));
+}
+
+void tst_MainWindow::shouldNameEveryObjectOnce_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("main window") << false;
+    QTest::newRow("About window") << true;
+}
+
+// A control found by its name is the one meant: no two objects of a window share a name, as an
+// option numbered on into a range another group uses would. Qt's own parts ("qt_…") aside.
+void tst_MainWindow::shouldNameEveryObjectOnce()
+{
+    QFETCH(bool, about);
+    QWidget *window = &m_windows->mainWindow;
+    if (about) {
+        QVERIFY(openAboutWindow(*m_windows));
+        window = &m_windows->aboutWindow;
+    }
+    QMultiMap<QString, QObject *> named;
+    named.insert(window->objectName(), window);
+    for (QObject *object : window->findChildren<QObject *>()) {
+        if (!object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_"))
+            named.insert(object->objectName(), object);
+    }
+    QStringList twice;
+    for (const QString &name : named.uniqueKeys()) {
+        if (named.count(name) > 1)
+            twice << QStringLiteral("%1 (%2 times)").arg(name).arg(named.count(name));
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named more than once: ") + twice.join(u", ")));
 }
 
 MORVANE_TEST_MAIN(tst_MainWindow)
