@@ -7,6 +7,7 @@
 #include "authornotice.h"
 #include "catalogue.h"
 #include "chart.h"
+#include "exitbuttonaccessible.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
 #include "placement.h"
@@ -16,7 +17,6 @@
 #include "typeindex.h"
 
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -28,74 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <utility>
-
 namespace {
 constexpr QSize ClientSize {520, 430};
-
-// The exit button as Qt tells screen readers of a button with a mnemonic, Alt+Ы, which the
-// button itself gave up to the window's shortcut.
-class ExitButtonAccessible : public QAccessibleWidget
-{
-public:
-    explicit ExitButtonAccessible(QPushButton *exit)
-        : QAccessibleWidget(exit, QAccessible::Button)
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text().remove(u'&');
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            button()->animateClick();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString &action) const override
-    {
-        if (action != pressAction())
-            return {};
-        return {QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText)};
-    }
-
-private:
-    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
-};
-
-QAccessibleInterface *exitButtonInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QPushButton") && object->objectName() == QLatin1String("Button2"))
-        return new ExitButtonAccessible(static_cast<QPushButton *>(object));
-    return nullptr;
-}
-
-// The sheet of a page the first frame does not show, empty until the window builds its pages,
-// which it does by the time the sheet is first shown.
-class LaterSheet : public QWidget
-{
-public:
-    explicit LaterSheet(MainWindow &window)
-        : m_window(window)
-    { }
-
-    void setVisible(bool visible) override
-    {
-        if (visible)
-            m_window.buildEveryPage();
-        QWidget::setVisible(visible);
-    }
-
-private:
-    MainWindow &m_window;
-};
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -111,8 +45,8 @@ MainWindow::MainWindow(QWidget *parent)
     client->setFixedSize(ClientSize);
     setCentralWidget(client);
 
-    // The widgets of the pages built later join the Tab order at its end, which runs round: the
-    // exit button, made first, comes next after them as after the first page's.
+    // The exit button, made before the pages, comes next in the Tab order after the last control
+    // of the page in front, as the order runs round.
     auto *exit = new QPushButton(QStringLiteral("В&ыход"), client);
     exit->setObjectName(QStringLiteral("Button2"));
     exit->setGeometry(224, 400, 75, 25);
@@ -127,21 +61,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(8, 24, 473, 353);
     m_pages->setUsesScrollButtons(false);
-    const auto pages = Catalogue::pages();
-    QWidget *front = buildPage(*pages.front());
-    addPageControls(*pages.front(), front);
-    m_pages->addTab(front, QString::fromUtf8(pages.front()->tab));
-    for (const MarkingPage *page : pages.subspan(1)) {
-        auto *sheet = new LaterSheet(*this);
-        sheet->setObjectName(QString::fromUtf8(page->name));
+    // every page at once: the five cost about a millisecond, well within the first frame
+    for (const MarkingPage *page : Catalogue::pages()) {
+        QWidget *sheet = buildPage(*page);
+        addPageControls(*page, sheet);
         m_pages->addTab(sheet, QString::fromUtf8(page->tab));
-        m_laterSheets.append(sheet);
     }
     // the focus comes to the tabs as the window first becomes active, not to the exit button
     m_pages->setFocus();
-    QAccessible::installActivationObserver(this);
-    if (QAccessible::isActive())
-        buildEveryPage();
 
     createPageKeys(m_pages);
     createExitKeys(exit);
@@ -159,42 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     });
 }
 
-MainWindow::~MainWindow()
-{
-    QAccessible::removeActivationObserver(this);
-}
-
-void MainWindow::buildEveryPage()
-{
-    const auto pages = Catalogue::pages();
-    for (QWidget *sheet : std::exchange(m_laterSheets, {})) {
-        const MarkingPage &page = *pages[m_pages->indexOf(sheet)];
-        buildPage(page, sheet);
-        addPageControls(page, sheet);
-    }
-}
-
-// Qt flushes a frame right after painting the window, and deletes what was left to delete
-// later once the event is over: the pages built as that happens cost the first frame nothing and
-// are there before the next event, and before a test's wait for the window ends, which delivers
-// such deletions too.
-bool MainWindow::event(QEvent *event)
-{
-    if (event->type() == QEvent::Paint && !m_laterSheets.isEmpty()) {
-        // the application's, so that a window gone first hears nothing of it
-        auto *firstFrameOut = new QObject(QCoreApplication::instance());
-        connect(firstFrameOut, &QObject::destroyed, this, &MainWindow::buildEveryPage);
-        firstFrameOut->deleteLater();
-    }
-    return QMainWindow::event(event);
-}
-
-// An assistive technology that starts to listen may walk every page at once.
-void MainWindow::accessibilityActiveChanged(bool active)
-{
-    if (active)
-        buildEveryPage();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::addPageControls(const MarkingPage &page, QWidget *sheet)
 {
@@ -256,10 +148,7 @@ void MainWindow::createExitKeys(QPushButton *exit)
     auto *keys = new QShortcut(this);
     keys->setKeys({QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_S)});
     exit->setShortcut({});
-    // the button's interface comes from here from now on (Qt installs a factory once, however
-    // often it is asked); Qt may have made one as the button was captioned
-    QAccessible::installFactory(exitButtonInterface);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(exit)));
+    describeExitButton(exit);
     connect(keys, &QShortcut::activated, exit, &QAbstractButton::animateClick);
     connect(keys, &QShortcut::activatedAmbiguously, exit, &QAbstractButton::animateClick);
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessible>
 #include <QMainWindow>
 
 #include <memory>
@@ -16,9 +15,8 @@ struct MarkingPage;
 // The original's form Form1 (its objectName).
 // The main window: the frame "Маркировка" with the page control of the marking pages,
 // the exit button and the menu bar. Fixed size, centred on the screen; on a screen too small
-// for it, its client scrolls. The first page is built with the window, the others once its
-// first frame is out, or at once when anything reaches one of them first.
-class MainWindow : public QMainWindow, private QAccessible::ActivationObserver
+// for it, its client scrolls. Every page is built with the window.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -44,17 +42,12 @@ public:
     QRect resultArea() const;
     // "Поиск по типу", built the first time it is asked for.
     SearchWindow &searchWindow();
-    // Builds the pages after the first that are not built yet; whatever reaches one first, or
-    // the first frame once it is out, calls it.
-    void buildEveryPage();
 
 protected:
-    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void addPageControls(const MarkingPage &page, QWidget *sheet);
-    void accessibilityActiveChanged(bool active) override;
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();
@@ -70,5 +63,4 @@ private:
     QTabWidget *m_pages = nullptr;
     AboutWindow *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
-    QList<QWidget *> m_laterSheets; // the pages' sheets still empty, in page order
 };

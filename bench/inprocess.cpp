@@ -87,14 +87,12 @@ private slots:
     void writeChart();
 };
 
-// Everything start-up builds: the main window with all its pages, the four after the first
-// once its first frame is out, and the hidden windows.
+// Everything start-up builds: the main window with all its pages, and the hidden windows.
 void tst_InProcess::createWindows()
 {
     QBENCHMARK
     {
         ProgramWindows windows;
-        windows.mainWindow.buildEveryPage();
     }
 }
 
@@ -175,31 +173,22 @@ void tst_InProcess::switchPage()
 void tst_InProcess::firstVisit_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<bool>("built"); // as once the first frame is out, or a click before it
     const auto pages = Catalogue::pages();
-    for (int i = 1; i < int(pages.size()); ++i) {
-        QTest::addRow("%s", pages[i]->name) << i << true;
-        QTest::addRow("%s-unbuilt", pages[i]->name) << i << false;
-    }
+    for (int i = 1; i < int(pages.size()); ++i)
+        QTest::addRow("%s", pages[i]->name) << i;
 }
 
-// From a click on a tab to that page painted, the first time it shows: on a page built once the
-// first frame was out, or, as when the click comes at once after that frame, on one that the
-// click builds together with the other pages not built yet.
+// From a click on a tab to that page painted, the first time it shows, at once after the first
+// frame.
 void tst_InProcess::firstVisit()
 {
     QFETCH(int, page);
-    QFETCH(bool, built);
     ProgramWindows windows;
     windows.mainWindow.show();
     // the first frame, as the event loop delivers it, without what follows it
     while (!windows.mainWindow.windowHandle()->isExposed())
         QCoreApplication::processEvents();
-    if (built)
-        windows.mainWindow.buildEveryPage();
     CHILD(pages, QTabWidget, &windows.mainWindow, "PageControl1");
-    if (built != !pages->widget(page)->children().isEmpty())
-        QSKIP("the pages were built with the first frame");
     QTabBar *tabs = pages->tabBar();
     RepaintWatch paints(pages->widget(page));
     // once, as a first visit is, timed to the microsecond

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Morvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pages after the first are built once the window's first frame is out, or at once when
-// something reaches one before: each is complete when first reached, and keeps its place in
-// the Tab order.
+// Every page is built with the window: each is complete from the start, before the window
+// shows, whatever reaches it first, and keeps its place in the Tab order.
 #include "catalogue.h"
 #include "selectionchecker.h"
 #include "testsupport.h"
@@ -27,7 +26,7 @@ class tst_LaterPages : public QObject
     Q_OBJECT
 
 private slots:
-    void shouldHaveEveryPageWhenTheWindowHasShown();
+    void shouldHaveEveryPageBeforeTheWindowShows();
     void shouldBuildAPageTurnedToBeforeTheFirstFrame_data();
     void shouldBuildAPageTurnedToBeforeTheFirstFrame();
     void shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame();
@@ -37,13 +36,14 @@ private slots:
     void shouldBuildEveryPageWhenAScreenReaderStartsListening();
 };
 
-void tst_LaterPages::shouldHaveEveryPageWhenTheWindowHasShown()
+void tst_LaterPages::shouldHaveEveryPageBeforeTheWindowShows()
 {
     ProgramWindows windows;
-    QVERIFY(!faultsOf(&windows.mainWindow, *Catalogue::pages()[1]).isEmpty()); // not built with the window
+    QStringList faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     windows.mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
-    const QStringList faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
+    faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -84,7 +84,7 @@ void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
 }
 
 // Tab runs from the tabs through the page in front, then to the exit button and back to the
-// tabs, whether the page was built with the window or after its first frame.
+// tabs, on every page.
 void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton()
 {
     QFETCH(int, index);
