@@ -21,7 +21,7 @@ QStringList faultsOf(const QWidget *root, const MarkingPage &page)
 
 } // namespace
 
-class tst_LaterPages : public QObject
+class tst_EveryPage : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void shouldBuildEveryPageWhenAScreenReaderStartsListening();
 };
 
-void tst_LaterPages::shouldHaveEveryPageBeforeTheWindowShows()
+void tst_EveryPage::shouldHaveEveryPageBeforeTheWindowShows()
 {
     ProgramWindows windows;
     QStringList faults = SelectionChecker(&windows.mainWindow, Catalogue::pages()).check();
@@ -47,7 +47,7 @@ void tst_LaterPages::shouldHaveEveryPageBeforeTheWindowShows()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame_data()
+void tst_EveryPage::shouldBuildAPageTurnedToBeforeTheFirstFrame_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 1; i < int(Catalogue::pages().size()); ++i)
@@ -55,7 +55,7 @@ void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame_data()
 }
 
 // A tab, Ctrl+Tab and the keys of the tabs all turn the page control to the page.
-void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame()
+void tst_EveryPage::shouldBuildAPageTurnedToBeforeTheFirstFrame()
 {
     QFETCH(int, index);
     ProgramWindows windows;
@@ -65,7 +65,7 @@ void tst_LaterPages::shouldBuildAPageTurnedToBeforeTheFirstFrame()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void tst_LaterPages::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
+void tst_EveryPage::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
 {
     ProgramWindows windows;
     const MarkingPage &fourDots = *Catalogue::pages()[1];
@@ -76,7 +76,7 @@ void tst_LaterPages::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
+void tst_EveryPage::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(Catalogue::pages().size()); ++i)
@@ -85,7 +85,7 @@ void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
 
 // Tab runs from the tabs through the page in front, then to the exit button and back to the
 // tabs, on every page.
-void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton()
+void tst_EveryPage::shouldTabFromTheTabsThroughThePageToTheExitButton()
 {
     QFETCH(int, index);
     ProgramWindows windows;
@@ -111,7 +111,7 @@ void tst_LaterPages::shouldTabFromTheTabsThroughThePageToTheExitButton()
     QCOMPARE(QApplication::focusWidget(), pages->tabBar());
 }
 
-void tst_LaterPages::shouldBuildEveryPageWhenAScreenReaderStartsListening()
+void tst_EveryPage::shouldBuildEveryPageWhenAScreenReaderStartsListening()
 {
     ProgramWindows windows;
     QAccessible::setActive(true);
@@ -119,5 +119,5 @@ void tst_LaterPages::shouldBuildEveryPageWhenAScreenReaderStartsListening()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-MORVANE_TEST_MAIN(tst_LaterPages)
-#include "tst_laterpages.moc"
+MORVANE_TEST_MAIN(tst_EveryPage)
+#include "tst_everypage.moc"
