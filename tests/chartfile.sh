@@ -11,6 +11,8 @@ set -u
 app=$1
 
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/need.sh"
+need pdftotext
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime" "$scratch/out"

@@ -13,6 +13,8 @@ version=$2
 manpage=$3
 
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/need.sh"
+need man
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 out=$scratch/out

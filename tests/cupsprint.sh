@@ -21,10 +21,9 @@ work=$3
 fail() { echo "FAIL: $*"; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: a private print scheduler with cups-pdf needs root"; exit 77; }
 unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace may be made here"; exit 77; }
-for tool in cupsd lpadmin lpstat unshare pdftotext pdfinfo pdftoppm convert compare identify; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/setup installs it"
-done
-[ -x /usr/lib/cups/backend/cups-pdf ] || fail "cups-pdf is missing: scripts/setup installs printer-driver-cups-pdf"
+. "$(dirname "$0")/need.sh"
+need cupsd lpadmin lpstat unshare pdftotext pdfinfo pdftoppm convert compare identify
+[ -x /usr/lib/cups/backend/cups-pdf ] || fail "cups-pdf is missing: ./scripts/setup installs printer-driver-cups-pdf"
 
 rm -rf "$work"
 mkdir -p "$work"

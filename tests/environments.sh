@@ -11,6 +11,8 @@ app=$1
 
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/sessiontools.sh"
+. "$(dirname "$0")/need.sh"
+need Xvfb openbox wmctrl xdotool
 
 scratch=$(mktemp -d)
 # the program by the name a user types

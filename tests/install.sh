@@ -7,6 +7,8 @@ set -u
 build=$1
 
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/need.sh"
+need appstreamcli desktop-file-validate man
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

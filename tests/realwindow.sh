@@ -14,6 +14,8 @@ screen_h=768
 fail() { echo "FAIL: $*"; exit 1; }
 
 . "$(dirname "$0")/sessiontools.sh"
+. "$(dirname "$0")/need.sh"
+need Xvfb openbox xclip xdotool
 start_xvfb
 start_window_manager openbox || fail "openbox did not start"
 

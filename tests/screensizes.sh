@@ -14,6 +14,8 @@ title="Morvane v$("$app" --version | cut -d' ' -f2)"
 
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/sessiontools.sh"
+. "$(dirname "$0")/need.sh"
+need Xvfb openbox xdotool
 
 # session WIDTH HEIGHT: a private X server of that size with openbox
 session() {

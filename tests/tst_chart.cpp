@@ -45,6 +45,10 @@ QByteArray run(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
     process.start(tool, arguments);
+    if (!process.waitForStarted()) {
+        qWarning("%s is missing: ./scripts/setup installs it (poppler-utils)", qPrintable(tool));
+        return {};
+    }
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("%s %s failed: %s",
                  qPrintable(tool),

@@ -22,6 +22,8 @@ fail() {
 
 pid=""
 . "$(dirname "$0")/sessiontools.sh"
+. "$(dirname "$0")/need.sh"
+need Xvfb weston xdotool convert import
 start_xvfb -noreset
 # weston takes its keyboard from the X server (which keeps it, as it never resets): Russian, so
 # that xdotool can type "Ы"

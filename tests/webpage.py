@@ -13,12 +13,16 @@ webpage.py PAGE.html WEBPAGEWINDOW AXE.js [--screenshots DIR]
 import base64
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-import websocket
+try:
+    import websocket
+except ImportError:
+    sys.exit("FAIL: python3-websocket is missing: ./scripts/setup installs it")
 
 # What the search is tried on, each line pasted over the last: a type, a type with its group,
 # Latin letters and spaces, a type the catalogue lacks, letters it does not know, a group no page
@@ -269,6 +273,11 @@ def without_script(browser, url, options):
 
 def main():
     page, helper, axe_file = sys.argv[1:4]
+    # what the test runs besides the program, each with the command that installs it
+    if shutil.which("chromium") is None:
+        sys.exit("FAIL: chromium is missing: ./scripts/setup installs it")
+    if not os.path.isfile(axe_file):
+        sys.exit("FAIL: axe-core is missing (%s): ./scripts/setup installs it with npm" % axe_file)
     shots = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
     url = "file://" + os.path.abspath(page)
     window = json.loads(subprocess.run([helper], input=json.dumps(SEARCHES).encode(), check=True,
