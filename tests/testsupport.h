@@ -39,6 +39,10 @@ template<typename T> T *child(const QObject *root, const QString &name)
     Type *var = child<Type>(root, name); \
     QVERIFY2(var, qPrintable(QString(name)))
 
+// The object name the search window gives a marking: "Marking:" and the names of the options it
+// checks, joined by "+", "Marking:RadioButton74+RadioButton86".
+QString markingName(const QStringList &options);
+
 // Brings the named page of the main window to the front, as a person does before choosing, and
 // returns it once the window is shown and active; null when either is missing.
 QWidget *showPage(QWidget *mainWindow, const QString &name);

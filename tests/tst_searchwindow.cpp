@@ -241,7 +241,7 @@ void tst_SearchWindow::shouldNarrowTheListAsTyped()
     QCOMPARE(notes(window).mid(0, 2), QStringList({"310 в справочнике нет.", "Похожие:"}));
     QTest::keyClick(list, Qt::Key_Tab);
     QWidget *marking = QApplication::focusWidget();
-    QCOMPARE(marking->objectName(), QStringLiteral("Marking:RadioButton74"));
+    QCOMPARE(marking->objectName(), markingName({optionName(Catalogue::codePage, 1, "КТ 3102")}));
     QTest::keyClick(marking, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Show"));
     QCOMPARE(QApplication::focusWidget()->parentWidget(), marking);
@@ -279,18 +279,23 @@ void tst_SearchWindow::shouldNameEveryPartLeftOut_data()
     QTest::addColumn<QStringList>("notes");
 
     const QString notOnFourDots = QStringLiteral("Нет маркировки на странице «Цветовая (4 точки)».");
-    const QStringList kt3102 {
-        "Marking:RadioButton74", "Marking:RadioButton9", "Marking:RadioButton134", "Marking:RadioButton154"};
+    const QStringList kt3102 {markingName({optionName(Catalogue::codePage, 1, "КТ 3102")}),
+                              markingName({optionName(Catalogue::twoDotPage, 1, "КТ 3102")}),
+                              markingName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
+                              markingName({optionName(Catalogue::nonStandardPage2, 0, 15)})};
     QTest::newRow("a second type: no group, and named")
         << "КТ3102 КТ3107"
         << "КТ 3102" << kt3102 << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
-    QTest::newRow("a second type after the group") << "КТ3102Г КТ3107"
-                                                   << "КТ 3102"
-                                                   << QStringList {"Marking:RadioButton74+RadioButton86",
-                                                                   "Marking:RadioButton9+RadioButton15",
-                                                                   "Marking:RadioButton134",
-                                                                   "Marking:RadioButton154"}
-                                                   << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
+    QTest::newRow("a second type after the group")
+        << "КТ3102Г КТ3107"
+        << "КТ 3102"
+        << QStringList {markingName(
+                            {optionName(Catalogue::codePage, 1, "КТ 3102"), optionName(Catalogue::codePage, 2, "Г")}),
+                        markingName({optionName(Catalogue::twoDotPage, 1, "КТ 3102"),
+                                     optionName(Catalogue::twoDotPage, 2, "Г")}),
+                        markingName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
+                        markingName({optionName(Catalogue::nonStandardPage2, 0, 15)})}
+        << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
     QTest::newRow("digits after the group of a family not in the catalogue")
         << "КТ315Б999"
         << "" << QStringList()
@@ -397,10 +402,11 @@ void tst_SearchWindow::shouldShowEveryMarkingPageByPage()
     for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
         frames.append(frame->title());
     QCOMPARE(frames, QStringList({"Кодовая", "Цветовая (4 точки)", "Нестандартная 1"}));
-    QCOMPARE(
-        objectNames(window->findChildren<QWidget *>(MarkingName)),
-        QStringList(
-            {"Marking:RadioButton75", "Marking:RadioButton32", "Marking:RadioButton135", "Marking:RadioButton136"}));
+    QCOMPARE(objectNames(window->findChildren<QWidget *>(MarkingName)),
+             QStringList({markingName({optionName(Catalogue::codePage, 1, "КТ 3107")}),
+                          markingName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")}),
+                          markingName({optionName(Catalogue::nonStandardPage1, 0, 14)}),
+                          markingName({optionName(Catalogue::nonStandardPage1, 0, 15)})}));
     CHILD(note, QLabel, window, "Note");
     QCOMPARE(note->text(), QStringLiteral("Нет маркировки на страницах «Цветовая (2 точки)», «Нестандартная 2»."));
     // a screen reader is told where the markings are
@@ -416,24 +422,19 @@ void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo_data()
     QTest::addColumn<QImage>("expected");
 
     // row 11 of the strip, 16 pixels a row
-    QTest::newRow("symbol as in the strip") << "КТ3107"
-                                            << "Marking:RadioButton75"
+    QTest::newRow("symbol as in the strip") << "КТ3107" << markingName({optionName(Catalogue::codePage, 1, "КТ 3107")})
                                             << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 160, 56, 16);
-    QTest::newRow("the strip's wide row") << "КТ209"
-                                          << "Marking:RadioButton67"
+    QTest::newRow("the strip's wide row") << "КТ209" << markingName({optionName(Catalogue::codePage, 1, "КТ 209")})
                                           << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 32, 56, 16);
-    QTest::newRow("colour swatch") << "3107"
-                                   << "Marking:RadioButton32"
+    QTest::newRow("colour swatch") << "3107" << markingName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")})
                                    << "Swatch" << swatch(qRgb(0x42, 0xAA, 0xFF));
-    QTest::newRow("white swatch keeps its edge") << "645"
-                                                 << "Marking:RadioButton31"
-                                                 << "Swatch" << swatch(qRgb(0xFF, 0xFF, 0xFF));
-    QTest::newRow("body at natural size") << "3107"
-                                          << "Marking:RadioButton135"
+    QTest::newRow("white swatch keeps its edge")
+        << "645" << markingName({optionName(Catalogue::fourDotPage, 1, "КТ 645")}) << "Swatch"
+        << swatch(qRgb(0xFF, 0xFF, 0xFF));
+    QTest::newRow("body at natural size") << "3107" << markingName({optionName(Catalogue::nonStandardPage1, 0, 14)})
                                           << "Body" << renderPicture(Pictures::nonStandard1[14]);
-    QTest::newRow("turned body") << "КТ382"
-                                 << "Marking:RadioButton145"
-                                 << "Body" << renderPicture(Pictures::nonStandard2[6]);
+    QTest::newRow("turned body") << "КТ382" << markingName({optionName(Catalogue::nonStandardPage2, 0, 6)}) << "Body"
+                                 << renderPicture(Pictures::nonStandard2[6]);
 }
 
 void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo()
@@ -504,39 +505,44 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
 void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("marking"); // the options it checks, "RadioButton74+RadioButton86"
+    QTest::addColumn<QStringList>("options"); // that the marking checks
     QTest::addColumn<QString>("how"); // "Показать", Enter or a double-click
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("filled"); // "Label7=КТ 3102"; every other slot stays empty
 
-    QTest::newRow("Кодовая, with the group") << "КТ3102Г"
-                                             << "RadioButton74+RadioButton86"
-                                             << "Показать"
-                                             << "TabSheet1" << QStringList {"Label7=КТ 3102", "Label8=Г"};
-    QTest::newRow("Цветовая (4 точки)") << "3107" << optionName(Catalogue::fourDotPage, 1, "КТ 3107") << "Enter"
+    QTest::newRow("Кодовая, with the group")
+        << "КТ3102Г"
+        << QStringList({optionName(Catalogue::codePage, 1, "КТ 3102"), optionName(Catalogue::codePage, 2, "Г")})
+        << "Показать"
+        << "TabSheet1" << QStringList {"Label7=КТ 3102", "Label8=Г"};
+    QTest::newRow("Цветовая (4 точки)") << "3107" << QStringList({optionName(Catalogue::fourDotPage, 1, "КТ 3107")})
+                                        << "Enter"
                                         << "TabSheet2" << QStringList {"Label3=КТ 3107"};
-    QTest::newRow("Цветовая (2 точки), Л(И)") << "339и"
-                                              << "RadioButton5+RadioButton21"
-                                              << "double-click"
-                                              << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
-    QTest::newRow("Нестандартная 1") << "kt3126a" << optionName(Catalogue::nonStandardPage1, 0, 11) << "Показать"
+    QTest::newRow("Цветовая (2 точки), Л(И)")
+        << "339и"
+        << QStringList({optionName(Catalogue::twoDotPage, 1, "КТ 339"), optionName(Catalogue::twoDotPage, 2, "Л(И)")})
+        << "double-click"
+        << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
+    QTest::newRow("Нестандартная 1") << "kt3126a" << QStringList({optionName(Catalogue::nonStandardPage1, 0, 11)})
+                                     << "Показать"
                                      << "TabSheet4" << QStringList {"Label12=КТ3126А"};
-    QTest::newRow("Нестандартная 2") << "КТ 209 В" << optionName(Catalogue::nonStandardPage2, 0, 12) << "Enter"
+    QTest::newRow("Нестандартная 2") << "КТ 209 В" << QStringList({optionName(Catalogue::nonStandardPage2, 0, 12)})
+                                     << "Enter"
                                      << "TabSheet5" << QStringList {"Label13=КТ209В"};
 }
 
 void tst_SearchWindow::shouldShowMarkingOnItsPage()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, marking);
+    QFETCH(QStringList, options);
     QFETCH(QString, how);
     QFETCH(QString, page);
     QFETCH(QStringList, filled);
     SelectionChecker checker(&m_windows->mainWindow, Catalogue::pages());
     SearchWindow *window = search(typed);
     QVERIFY(window);
-    auto *view = window->findChild<QWidget *>(QStringLiteral("Marking:") + marking);
-    QVERIFY2(view, qPrintable(marking));
+    auto *view = window->findChild<QWidget *>(markingName(options));
+    QVERIFY2(view, qPrintable(markingName(options)));
 
     if (how == u"Показать") {
         CHILD(button, QPushButton, view, "Show");
@@ -556,7 +562,6 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     CHILD(pages, QTabWidget, &form, "PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), page);
-    const QStringList options = marking.split(u'+');
     QCOMPARE(QApplication::focusWidget()->objectName(), options.first());
     for (const QRadioButton *option : form.findChildren<QRadioButton *>())
         QVERIFY2(option->isChecked() == options.contains(option->objectName()), qPrintable(option->objectName()));

@@ -15,17 +15,24 @@ QString key(const MarkingPage &page, const QString &button)
     return QString::fromUtf8(page.name) + u':' + button;
 }
 
-// "TabSheet1:RadioButton74+RadioButton86": the page and the options a marking checks.
+// What an option shows, as these rows name it: a marked body by its number on its page ("№14"),
+// any other option by its result ("КТ 3102", "Г").
+QString shown(const OptionRef &ref)
+{
+    return ref.option().picture ? QStringLiteral("№%1").arg(ref.index + 1) : text(ref.option().result);
+}
+
+// "Кодовая КТ 3102+Г, Нестандартная 1 №14": the page and the options a marking checks.
 QString toString(const QList<Marking> &markings)
 {
     QStringList texts;
     for (const Marking &marking : markings) {
-        QString text = key(*marking.type.page, marking.type.buttonName());
+        QString line = text(marking.type.page->tab) + u' ' + shown(marking.type);
         if (marking.group)
-            text += u'+' + marking.group->buttonName();
-        texts.append(text);
+            line += u'+' + shown(*marking.group);
+        texts.append(line);
     }
-    return texts.join(u' ');
+    return texts.join(QStringLiteral(", "));
 }
 
 QStringList names(const QList<const TypeEntry *> &types)
@@ -184,7 +191,7 @@ void tst_TypeIndex::shouldFindWhatIsTyped_data()
 
     const QStringList kt3102 {"КТ 3102"};
     const QString kt3102Markings
-        = "TabSheet1:RadioButton74 TabSheet3:RadioButton9 TabSheet4:RadioButton134 TabSheet5:RadioButton154";
+        = "Кодовая КТ 3102, Цветовая (2 точки) КТ 3102, Нестандартная 1 №14, Нестандартная 2 №16";
     QTest::newRow("number") << "3102" << kt3102 << kt3102Markings;
     QTest::newRow("lower case") << "кт3102" << kt3102 << kt3102Markings;
     QTest::newRow("as written") << "КТ 3102" << kt3102 << kt3102Markings;
@@ -193,34 +200,29 @@ void tst_TypeIndex::shouldFindWhatIsTyped_data()
     QTest::newRow("Latin upper case") << "KT3102" << kt3102 << kt3102Markings;
     QTest::newRow("group: its options join, another group's body goes")
         << "КТ3102Г" << kt3102
-        << "TabSheet1:RadioButton74+RadioButton86 TabSheet3:RadioButton9+RadioButton15 TabSheet4:RadioButton134 "
-           "TabSheet5:RadioButton154";
+        << "Кодовая КТ 3102+Г, Цветовая (2 точки) КТ 3102+Г, Нестандартная 1 №14, Нестандартная 2 №16";
     QTest::newRow("group in a Latin look-alike")
-        << "kt3102b" << kt3102
-        << "TabSheet1:RadioButton74+RadioButton85 TabSheet3:RadioButton9+RadioButton14 TabSheet4:RadioButton134";
+        << "kt3102b" << kt3102 << "Кодовая КТ 3102+В, Цветовая (2 точки) КТ 3102+В, Нестандартная 1 №14";
     QTest::newRow("a group one page lacks")
         << "КТ 3107 М" << QStringList {"КТ 3107"}
-        << "TabSheet1:RadioButton75+RadioButton93 TabSheet2:RadioButton32 TabSheet4:RadioButton135 "
-           "TabSheet4:RadioButton136";
+        << "Кодовая КТ 3107+М, Цветовая (4 точки) КТ 3107, Нестандартная 1 №15, Нестандартная 1 №16";
     QTest::newRow("И: the options for И and for Л(И)")
         << "КТ339И" << QStringList {"КТ 339"}
-        << "TabSheet1:RadioButton70+RadioButton90 TabSheet3:RadioButton5+RadioButton19 "
-           "TabSheet3:RadioButton5+RadioButton21 TabSheet5:RadioButton139";
+        << "Кодовая КТ 339+И, Цветовая (2 точки) КТ 339+И, Цветовая (2 точки) КТ 339+Л(И), Нестандартная 2 №1";
     QTest::newRow("Л: the options for Л and for Л(И)")
         << "кт 339 л" << QStringList {"КТ 339"}
-        << "TabSheet1:RadioButton70+RadioButton92 TabSheet3:RadioButton5+RadioButton21 TabSheet5:RadioButton139";
-    QTest::newRow("the bodies of one group") << "КТ3126А" << QStringList {"КТ 3126"}
-                                             << "TabSheet4:RadioButton131 TabSheet4:RadioButton132 "
-                                                "TabSheet4:RadioButton133";
+        << "Кодовая КТ 339+Л, Цветовая (2 точки) КТ 339+Л(И), Нестандартная 2 №1";
+    QTest::newRow("the bodies of one group")
+        << "КТ3126А" << QStringList {"КТ 3126"} << "Нестандартная 1 №11, Нестандартная 1 №12, Нестандартная 1 №13";
     QTest::newRow("variant: its group letter counts")
-        << "КТ3117А1" << QStringList {"КТ 3117"} << "TabSheet4:RadioButton121 TabSheet5:RadioButton144";
+        << "КТ3117А1" << QStringList {"КТ 3117"} << "Нестандартная 1 №1, Нестандартная 2 №6";
     QTest::newRow("part of a number") << "310" << QStringList {"КТ 3102", "КТ 3107"} << kt3102Markings;
     QTest::newRow("numbers compare as numbers")
         << "31"
         << QStringList {"КТ 313", "КТ 316", "КТ 3102", "КТ 3107", "КТ 3117", "КТ 3126", "КТ 3128", "КТ 3157", "КТ 3166"}
-        << "TabSheet1:RadioButton68 TabSheet3:RadioButton3";
-    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << "TabSheet1:RadioButton82";
-    QTest::newRow("КП in Latin letters") << "KP364" << QStringList {"КП 364"} << "TabSheet3:RadioButton11";
+        << "Кодовая КТ 313, Цветовая (2 точки) КТ 313";
+    QTest::newRow("letters only") << "кп" << QStringList {"КП 103", "КП 364", "КП 501"} << "Кодовая КП 103";
+    QTest::newRow("КП in Latin letters") << "KP364" << QStringList {"КП 364"} << "Цветовая (2 точки) КП 364";
     QTest::newRow("no such number") << "КТ999" << QStringList() << "";
     QTest::newRow("no such letters") << "abc" << QStringList() << "";
     QTest::newRow("letters cut short") << "Т3102" << QStringList() << "";
