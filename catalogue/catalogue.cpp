@@ -83,6 +83,15 @@ QString optionName(const MarkingPage &page, int position, int index)
     return optionName(*group, index);
 }
 
+QStringList optionNames(const MarkingPage &page, std::initializer_list<const char *> shown)
+{
+    QStringList names;
+    int position = 1;
+    for (const char *one : shown)
+        names.append(optionName(page, position++, one));
+    return names;
+}
+
 QString inSentence(const char *words)
 {
     QString text = QString::fromUtf8(words);

@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
 #include <span>
 
 struct Choice;
@@ -105,6 +107,9 @@ QString optionName(const PositionGroup &group, int index);
 QString optionName(const MarkingPage &page, int position, const char *shown);
 // The same for option `index` of that group, counted from 0 in the table's order.
 QString optionName(const MarkingPage &page, int position, int index);
+// The options that show or give `shown`, one for each position from 1 on, as a person points a
+// marking out: optionNames(Catalogue::fourDotPage, {"КТ 3107", "Б", "Май", "1985"}).
+QStringList optionNames(const MarkingPage &page, std::initializer_list<const char *> shown);
 // A table's text.
 inline QString text(const char *utf8)
 {

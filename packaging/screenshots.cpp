@@ -15,7 +15,6 @@
 #include <QTabWidget>
 
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -24,21 +23,16 @@ struct PageShot {
     const char *file;
     QStringList choices;
 };
-const PageShot pageShots[] = {
-    {"code-page",
-     {optionName(Catalogue::codePage, 1, "КТ 339"),
-      optionName(Catalogue::codePage, 2, "Б"),
-      optionName(Catalogue::codePage, 3, "X"),
-      optionName(Catalogue::codePage, 4, "5")}},
-    {"four-dot-page",
-     {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
-      optionName(Catalogue::fourDotPage, 2, "Б"),
-      optionName(Catalogue::fourDotPage, 3, "Май"),
-      optionName(Catalogue::fourDotPage, 4, "1985")}},
-    {"two-dot-page", {optionName(Catalogue::twoDotPage, 1, "КТ 3102"), optionName(Catalogue::twoDotPage, 2, "В")}},
-    {"non-standard-page-1", {optionName(Catalogue::nonStandardPage1, 0, 6)}},
-    {"non-standard-page-2", {optionName(Catalogue::nonStandardPage2, 0, 15)}},
-};
+QList<PageShot> pageShots()
+{
+    return {
+        {"code-page", optionNames(Catalogue::codePage, {"КТ 339", "Б", "X", "5"})},
+        {"four-dot-page", optionNames(Catalogue::fourDotPage, {"КТ 3107", "Б", "Май", "1985"})},
+        {"two-dot-page", optionNames(Catalogue::twoDotPage, {"КТ 3102", "В"})},
+        {"non-standard-page-1", {optionName(Catalogue::nonStandardPage1, 0, 6)}},
+        {"non-standard-page-2", {optionName(Catalogue::nonStandardPage2, 0, 15)}},
+    };
+}
 
 bool save(QWidget &window, const QString &dir, const char *file)
 {
@@ -63,14 +57,15 @@ int main(int argc, char *argv[])
     ProgramWindows windows;
     windows.mainWindow.show();
 
+    const QList<PageShot> shots = pageShots();
     auto *pages = windows.mainWindow.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    if (!pages || pages->count() != int(std::size(pageShots))) {
-        std::fprintf(stderr, "the screenshots are of %d pages, the program has others\n", int(std::size(pageShots)));
+    if (!pages || pages->count() != int(shots.size())) {
+        std::fprintf(stderr, "the screenshots are of %d pages, the program has others\n", int(shots.size()));
         return 1;
     }
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        for (const QString &name : pageShots[page].choices) {
+        for (const QString &name : shots[page].choices) {
             auto *option = windows.mainWindow.findChild<QRadioButton *>(name);
             if (!option) {
                 std::fprintf(stderr, "no option %s\n", qPrintable(name));
@@ -78,7 +73,7 @@ int main(int argc, char *argv[])
             }
             option->click();
         }
-        if (!save(windows.mainWindow, dir, pageShots[page].file))
+        if (!save(windows.mainWindow, dir, shots[page].file))
             return 1;
     }
 

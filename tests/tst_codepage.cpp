@@ -77,8 +77,7 @@ void tst_CodePage::shouldFillSlotsFromClicks_data()
     QTest::addColumn<QStringList>("expected"); // type, group, year, month
 
     QTest::newRow("filled up-triangle, Б, X, 5")
-        << QStringList {code(1, "КТ 339"), code(2, "Б"), code(3, "X"), code(4, "5")}
-        << QStringList {"КТ 339", "Б", "1989", "Май"};
+        << optionNames(Catalogue::codePage, {"КТ 339", "Б", "X", "5"}) << QStringList {"КТ 339", "Б", "1989", "Май"};
     QTest::newRow("D as year") << QStringList {code(3, "D")} << QStringList {"", "", "1993", ""};
     QTest::newRow("D as month") << QStringList {code(4, "D")} << QStringList {"", "", "", "Декабрь"};
     QTest::newRow("D as year, then as month")

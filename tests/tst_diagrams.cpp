@@ -317,23 +317,15 @@ void tst_Diagrams::descriptionSaysWhatIsShown_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("description");
     QTest::newRow("four dots, all four") << &Catalogue::fourDotPage
-                                         << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
-                                                         optionName(Catalogue::fourDotPage, 2, "Б"),
-                                                         optionName(Catalogue::fourDotPage, 3, "Май"),
-                                                         optionName(Catalogue::fourDotPage, 4, "1985")}
+                                         << optionNames(Catalogue::fourDotPage, {"КТ 3107", "Б", "Май", "1985"})
                                          << QStringLiteral("На корпусе: голубой, жёлтый, салатовый, зелёный");
     QTest::newRow("four dots, the year only")
         << &Catalogue::fourDotPage << QStringList {optionName(Catalogue::fourDotPage, 4, "1985")}
         << QStringLiteral("На корпусе: пусто, пусто, пусто, зелёный");
-    QTest::newRow("two dots") << &Catalogue::twoDotPage
-                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
-                                              optionName(Catalogue::twoDotPage, 2, "М(К)")}
+    QTest::newRow("two dots") << &Catalogue::twoDotPage << optionNames(Catalogue::twoDotPage, {"КТ 339", "М(К)"})
                               << QStringLiteral("На корпусе: голубой, серый");
     QTest::newRow("code, all four") << &Catalogue::codePage
-                                    << QStringList {optionName(Catalogue::codePage, 1, "КТ 339"),
-                                                    optionName(Catalogue::codePage, 2, "Б"),
-                                                    optionName(Catalogue::codePage, 3, "X"),
-                                                    optionName(Catalogue::codePage, 4, "5")}
+                                    << optionNames(Catalogue::codePage, {"КТ 339", "Б", "X", "5"})
                                     << QStringLiteral("На корпусе: треугольник вершиной вверх, Б, X, 5");
 }
 

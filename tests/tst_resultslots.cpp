@@ -121,19 +121,10 @@ void tst_ResultSlots::everyPageFilled()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("code") << QByteArray("TabSheet1")
-                          << QStringList {optionName(Catalogue::codePage, 1, "КТ 3102"),
-                                          optionName(Catalogue::codePage, 2, "Г"),
-                                          optionName(Catalogue::codePage, 3, "X"),
-                                          optionName(Catalogue::codePage, 4, "1")};
+    QTest::newRow("code") << QByteArray("TabSheet1") << optionNames(Catalogue::codePage, {"КТ 3102", "Г", "X", "1"});
     QTest::newRow("four dots") << QByteArray("TabSheet2")
-                               << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
-                                               optionName(Catalogue::fourDotPage, 2, "Б"),
-                                               optionName(Catalogue::fourDotPage, 3, "Январь"),
-                                               optionName(Catalogue::fourDotPage, 4, "1977")};
-    QTest::newRow("two dots") << QByteArray("TabSheet3")
-                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
-                                              optionName(Catalogue::twoDotPage, 2, "М(К)")};
+                               << optionNames(Catalogue::fourDotPage, {"КТ 3107", "Б", "Январь", "1977"});
+    QTest::newRow("two dots") << QByteArray("TabSheet3") << optionNames(Catalogue::twoDotPage, {"КТ 339", "М(К)"});
     QTest::newRow("non-standard 1") << QByteArray("TabSheet4")
                                     << QStringList {optionName(Catalogue::nonStandardPage1, 0, 0)};
     QTest::newRow("non-standard 2") << QByteArray("TabSheet5")
@@ -211,10 +202,7 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("line");
     QTest::newRow("code, all four") << QByteArray("TabSheet1")
-                                    << QStringList {optionName(Catalogue::codePage, 1, "КТ 3102"),
-                                                    optionName(Catalogue::codePage, 2, "Г"),
-                                                    optionName(Catalogue::codePage, 3, "X"),
-                                                    optionName(Catalogue::codePage, 4, "1")}
+                                    << optionNames(Catalogue::codePage, {"КТ 3102", "Г", "X", "1"})
                                     << QStringLiteral("Button2") << QStringLiteral("КТ 3102 Г, 1989, Январь");
     QTest::newRow("code, type and month")
         << QByteArray("TabSheet1")
@@ -226,14 +214,9 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine_data()
         << optionName(Catalogue::codePage, 3, "X") << QStringLiteral("Г, 1989");
     // the year stands left of the month, though its group is the fourth
     QTest::newRow("four dots, all four") << QByteArray("TabSheet2")
-                                         << QStringList {optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
-                                                         optionName(Catalogue::fourDotPage, 2, "Б"),
-                                                         optionName(Catalogue::fourDotPage, 3, "Январь"),
-                                                         optionName(Catalogue::fourDotPage, 4, "1977")}
+                                         << optionNames(Catalogue::fourDotPage, {"КТ 3107", "Б", "Январь", "1977"})
                                          << QStringLiteral("Label4") << QStringLiteral("КТ 3107 Б, 1977, Январь");
-    QTest::newRow("two dots") << QByteArray("TabSheet3")
-                              << QStringList {optionName(Catalogue::twoDotPage, 1, "КТ 339"),
-                                              optionName(Catalogue::twoDotPage, 2, "М(К)")}
+    QTest::newRow("two dots") << QByteArray("TabSheet3") << optionNames(Catalogue::twoDotPage, {"КТ 339", "М(К)"})
                               << QStringLiteral("Label1") << QStringLiteral("КТ 339 М(К)");
     QTest::newRow("non-standard 1") << QByteArray("TabSheet4")
                                     << QStringList {optionName(Catalogue::nonStandardPage1, 0, 0)}

@@ -511,17 +511,13 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
     QTest::addColumn<QStringList>("filled"); // "Label7=КТ 3102"; every other slot stays empty
 
     QTest::newRow("Кодовая, with the group")
-        << "КТ3102Г"
-        << QStringList({optionName(Catalogue::codePage, 1, "КТ 3102"), optionName(Catalogue::codePage, 2, "Г")})
-        << "Показать"
+        << "КТ3102Г" << optionNames(Catalogue::codePage, {"КТ 3102", "Г"}) << "Показать"
         << "TabSheet1" << QStringList {"Label7=КТ 3102", "Label8=Г"};
     QTest::newRow("Цветовая (4 точки)") << "3107" << QStringList({optionName(Catalogue::fourDotPage, 1, "КТ 3107")})
                                         << "Enter"
                                         << "TabSheet2" << QStringList {"Label3=КТ 3107"};
     QTest::newRow("Цветовая (2 точки), Л(И)")
-        << "339и"
-        << QStringList({optionName(Catalogue::twoDotPage, 1, "КТ 339"), optionName(Catalogue::twoDotPage, 2, "Л(И)")})
-        << "double-click"
+        << "339и" << optionNames(Catalogue::twoDotPage, {"КТ 339", "Л(И)"}) << "double-click"
         << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
     QTest::newRow("Нестандартная 1") << "kt3126a" << QStringList({optionName(Catalogue::nonStandardPage1, 0, 11)})
                                      << "Показать"
