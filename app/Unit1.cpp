@@ -7,6 +7,7 @@
 #include "authornotice.h"
 #include "catalogue.h"
 #include "chart.h"
+#include "chartpdf.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
 #include "placement.h"
@@ -362,7 +363,7 @@ void TForm1::ClearPageClick()
 // or, where the print module was not installed with the program, why there is none.
 void TForm1::PrintChartClick()
 {
-    if (openPrintPreview(this, Chart::DocumentName, &Chart::print))
+    if (openPrintPreview(this, Chart::DocumentName, &Chart::printAndFinish))
         return;
     auto *missing = new QMessageBox(QMessageBox::Warning,
                                     QStringLiteral("Печать таблицы"),

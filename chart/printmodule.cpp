@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -76,8 +77,12 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
     }
     keepWideEnoughForItsToolbar(*preview);
     openToTheKeyboard(*preview);
-    QObject::connect(
-        preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) {
+        // the preview paints its pictures of the pages through a painting engine of its own
+        const bool writesPdf = target->outputFormat() == QPrinter::PdfFormat
+            && target->paintEngine()->type() == QPaintEngine::Pdf;
+        paint(*target, writesPdf ? target->outputFileName() : QString());
+    });
     preview->open();
     return preview;
 }

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartpdf.h"
+
+#include "chart.h"
+#include "programinfo.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#ifdef MORVANE_PDF_NAVIGATION
+#define POINTERHOLDER_TRANSITION 4 // qpdf's new interface only
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+#include <vector>
+#endif
+
+namespace {
+
+#ifdef MORVANE_PDF_NAVIGATION
+using Object = QPDFObjectHandle;
+
+constexpr double PointsPerUnit = 72.0 / Chart::UnitsPerInch;
+
+Object name(const char *name)
+{
+    return Object::newName(name);
+}
+
+Object words(const QString &text)
+{
+    return Object::newUnicodeString(text.toStdString());
+}
+
+// The chart's box, in units from the paper's upper-left corner, as a PDF rectangle on a page
+// `height` points high.
+Object rectangle(const QRect &box, double height)
+{
+    Object rect = Object::newArray();
+    rect.appendItem(Object::newReal(box.left() * PointsPerUnit, 2));
+    rect.appendItem(Object::newReal(height - (box.bottom() + 1) * PointsPerUnit, 2));
+    rect.appendItem(Object::newReal((box.right() + 1) * PointsPerUnit, 2));
+    rect.appendItem(Object::newReal(height - box.top() * PointsPerUnit, 2));
+    return rect;
+}
+
+// A destination: the page from its top, as wide as the window, which suits a phone.
+Object destination(const Object &page, double height)
+{
+    Object dest = Object::newArray();
+    dest.appendItem(page);
+    dest.appendItem(name("/FitH"));
+    dest.appendItem(Object::newReal(height, 2));
+    return dest;
+}
+
+Object link(const ChartItem &item, std::vector<QPDFPageObjectHelper> &pages, double height)
+{
+    Object annotation = Object::newDictionary();
+    annotation.replaceKey("/Type", name("/Annot"));
+    annotation.replaceKey("/Subtype", name("/Link"));
+    annotation.replaceKey("/Rect", rectangle(item.box, height));
+    Object noBorder = Object::newArray();
+    for (int i = 0; i < 3; ++i)
+        noBorder.appendItem(Object::newInteger(0));
+    annotation.replaceKey("/Border", noBorder);
+    annotation.replaceKey("/Contents", words(item.text));
+    if (!item.uri.isEmpty()) {
+        Object action = Object::newDictionary();
+        action.replaceKey("/S", name("/URI"));
+        action.replaceKey("/URI", Object::newString(item.uri.toStdString()));
+        annotation.replaceKey("/A", action);
+    } else {
+        annotation.replaceKey("/Dest", destination(pages[size_t(item.linksTo)].getObjectHandle(), height));
+    }
+    return annotation;
+}
+
+QString titleOf(const ChartPage &page)
+{
+    for (const ChartItem &item : page.items) {
+        if (item.kind == ChartItem::Kind::Title)
+            return item.text;
+    }
+    return {};
+}
+
+// One entry for each page that begins a section, in order, each leading to its page.
+Object outline(QPDF &pdf, const QList<ChartPage> &chart, std::vector<QPDFPageObjectHelper> &pages, double height)
+{
+    Object root = pdf.makeIndirectObject(Object::newDictionary());
+    root.replaceKey("/Type", name("/Outlines"));
+    std::vector<Object> entries;
+    for (int p = 0; p < chart.size(); ++p) {
+        if (chart[p].continues)
+            continue;
+        Object entry = pdf.makeIndirectObject(Object::newDictionary());
+        entry.replaceKey("/Title", words(titleOf(chart[p])));
+        entry.replaceKey("/Parent", root);
+        entry.replaceKey("/Dest", destination(pages[size_t(p)].getObjectHandle(), height));
+        if (!entries.empty()) {
+            entry.replaceKey("/Prev", entries.back());
+            entries.back().replaceKey("/Next", entry);
+        }
+        entries.push_back(entry);
+    }
+    root.replaceKey("/First", entries.front());
+    root.replaceKey("/Last", entries.back());
+    root.replaceKey("/Count", Object::newInteger(qint64(entries.size())));
+    return root;
+}
+
+std::optional<QByteArray> navigable(const QByteArray &written, const QList<ChartPage> &chart)
+{
+    try {
+        QPDF pdf;
+        pdf.processMemoryFile("chart", written.constData(), size_t(written.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+        if (pages.size() != size_t(chart.size()) || pages.empty())
+            return std::nullopt;
+        Object root = pdf.getRoot();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            Object page = pages[p].getObjectHandle();
+            const double height = pages[p].getMediaBox().getArrayItem(3).getNumericValue();
+            Object annotations = Object::newArray();
+            for (const ChartItem &item : chart[qsizetype(p)].items) {
+                if (item.linksTo >= 0 || !item.uri.isEmpty())
+                    annotations.appendItem(pdf.makeIndirectObject(link(item, pages, height)));
+            }
+            if (annotations.getArrayNItems() > 0)
+                page.replaceKey("/Annots", annotations);
+        }
+        const double height = pages.front().getMediaBox().getArrayItem(3).getNumericValue();
+        root.replaceKey("/Outlines", outline(pdf, chart, pages, height));
+        root.replaceKey("/PageMode", name("/UseOutlines"));
+        root.replaceKey("/Lang", Object::newString("ru"));
+        Object preferences = Object::newDictionary();
+        preferences.replaceKey("/DisplayDocTitle", Object::newBool(true));
+        root.replaceKey("/ViewerPreferences", preferences);
+
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        writer.setDeterministicID(true); // the same chart, the same file
+        writer.write();
+        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+#endif
+
+} // namespace
+
+namespace Chart {
+
+bool addsNavigation()
+{
+#ifdef MORVANE_PDF_NAVIGATION
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page)
+{
+#ifdef MORVANE_PDF_NAVIGATION
+    return navigable(pdf, layout(page));
+#else
+    Q_UNUSED(page);
+    return pdf;
+#endif
+}
+
+QString writePdf(QIODevice &device, QPageSize::PageSizeId paper)
+{
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&written);
+    writer.setPageLayout(pageLayout(QPageSize(paper)));
+    writer.setTitle(QString::fromUtf8(DocumentName));
+    writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
+    if (!print(writer))
+        return QStringLiteral("the PDF writer failed");
+    const std::optional<QByteArray> pdf = withNavigation(written.data(), writer.pageLayout());
+    if (!pdf)
+        return QStringLiteral("the PDF library could not read the PDF written");
+    if (device.write(*pdf) != pdf->size())
+        return device.errorString();
+    return {};
+}
+
+bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
+{
+    if (!print(device))
+        return false;
+    if (pdfFile.isEmpty() || !addsNavigation())
+        return true;
+    QFile written(pdfFile);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> pdf = withNavigation(written.readAll(), device.pageLayout());
+    written.close();
+    QSaveFile file(pdfFile);
+    return pdf && file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.commit();
+}
+
+} // namespace Chart
