@@ -463,16 +463,17 @@ Block lookAlikes()
     block.heading = {headingLine(QStringLiteral("Похожие цвета: сравните с деталью бок о бок"))};
     block.width = block.heading.front().items.front().box.width();
     for (const auto &colours : LookAlikes) {
-        QList<ChartItem> items;
+        Line line {SwatchSize.height() + ItemGap, {}};
+        int x = 0;
         for (const MarkingColour *colour : colours) {
-            if (colour)
-                items << swatchItem(*colour) << textItem(text(colour->name));
-        }
-        Line line = itemsLine(items);
-        line.height += ItemGap;
-        for (ChartItem &item : line.items) {
-            if (item.kind == Kind::Text)
-                item.box.setWidth(item.box.width() + ColumnGap); // a wider gap after each name
+            if (!colour)
+                continue;
+            for (ChartItem item : {swatchItem(*colour), textItem(text(colour->name))}) {
+                item.box.moveTopLeft({x, (SwatchSize.height() - item.box.height()) / 2});
+                x += item.box.width() + ItemGap;
+                line.items.append(item);
+            }
+            x += ColumnGap; // a wider gap after each name
         }
         block.width = qMax(block.width, line.items.constLast().box.right() + 1);
         block.lines.append(line);
