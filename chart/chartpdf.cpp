@@ -194,8 +194,14 @@ QString writePdf(QIODevice &device, QPageSize::PageSizeId paper)
     const std::optional<QByteArray> pdf = withNavigation(written.data(), writer.pageLayout());
     if (!pdf)
         return QStringLiteral("the PDF library could not read the PDF written");
-    if (device.write(*pdf) != pdf->size())
-        return device.errorString();
+    // written on until the device refuses, when its error says why (a full disk, a file-size
+    // limit): a write cut short by the limit tells nothing yet
+    for (qsizetype done = 0; done < pdf->size();) {
+        const qint64 written = device.write(pdf->constData() + done, pdf->size() - done);
+        if (written <= 0)
+            return device.errorString();
+        done += written;
+    }
     return {};
 }
 
