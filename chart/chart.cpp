@@ -31,6 +31,7 @@ constexpr int TextSize = 16; // font pixel size, in units: 12 pt
 constexpr int TitleSize = 20; // 15 pt
 constexpr int RowHeight = 24;
 constexpr int WrappedLineHeight = 20; // the lines of words broken in a table's cell
+constexpr int WrappedGap = 4; // above and below them together, so that two such cells stay apart
 constexpr int TitleHeight = 32;
 constexpr int TitleGap = 12;
 constexpr int ItemGap = 6; // between the items of one cell
@@ -100,7 +101,7 @@ ChartItem wrappedItem(const QString &words, int width)
     for (const QString &line : lines)
         widest = qMax(widest, textItem(line).box.width());
     return {.kind = Kind::Text,
-            .box = {0, 0, widest, int(lines.size()) * WrappedLineHeight + RowHeight - WrappedLineHeight},
+            .box = {0, 0, widest, int(lines.size()) * WrappedLineHeight + RowHeight - WrappedLineHeight + WrappedGap},
             .text = lines.join(u'\n')};
 }
 
@@ -752,7 +753,8 @@ void paintItem(QPainter &painter, const ChartItem &item)
         // a wrapped item's lines one under the other
         if (const QStringList lines = item.text.split(u'\n'); lines.size() > 1) {
             for (int i = 0; i < lines.size(); ++i) {
-                const QRect line(item.box.left(), item.box.top() + i * WrappedLineHeight, item.box.width(), RowHeight);
+                const QRect line(
+                    item.box.left(), item.box.top() + WrappedGap / 2 + i * WrappedLineHeight, item.box.width(), RowHeight);
                 painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
             }
         } else {
