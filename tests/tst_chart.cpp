@@ -761,6 +761,19 @@ void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
     QVERIFY(!simplified(index.toUtf8()).contains(QRegularExpression(QStringLiteral("№ \\d+(,|$)"))));
     static const QRegularExpression typeName(QStringLiteral("^(К[ТП] \\d+)\\s"));
     static const QRegularExpression entry(QStringLiteral("«([^»]+)», стр\\. (\\d+):"));
+    // the layout's items of each type's line, after its name, in their order
+    QHash<QString, QList<const ChartItem *>> entriesOf;
+    QString named;
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        if (!title(page).startsWith(QString::fromUtf8(IndexTitle)))
+            continue;
+        for (const ChartItem &item : page.items) {
+            if (item.kind == ChartItem::Kind::Text && item.box.left() == m_content.left())
+                named = byName.contains(item.text.section(u' ', 0, 1)) ? item.text.section(u' ', 0, 1) : QString();
+            else if (!named.isEmpty())
+                entriesOf[named].append(&item);
+        }
+    }
     QSet<QString> pointed;
     const TypeEntry *type = nullptr;
     for (const QString &line : index.split(u'\n')) {
@@ -786,9 +799,18 @@ void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
                                          .arg(ref.index + 1)
                                          .arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest))),
                              qPrintable(result));
-                if (ref.group->picture)
-                    QVERIFY2(simplified(index.toUtf8()).contains(found.captured(0) + u' ' + inWords(ref.option())),
-                             qPrintable(result));
+                if (ref.group->picture) {
+                    // the reference, the symbol, its words, one after another in the type's entries
+                    const QList<const ChartItem *> &items = entriesOf.value(type->name());
+                    bool told = false;
+                    for (int i = 2; i < items.size(); ++i) {
+                        told = told
+                            || (items[i - 2]->text == found.captured(0)
+                                && items[i - 1]->kind == ChartItem::Kind::Picture
+                                && QString(items[i]->text).replace(u'\n', u' ') == inWords(ref.option()));
+                    }
+                    QVERIFY2(told, qPrintable(result));
+                }
             }
             const auto standsThere = [&](const QString &result) {
                 return textOf(page).contains(
