@@ -509,7 +509,8 @@ QList<QList<ChartItem>> typeEntries(const TypeEntry &type, const QHash<const Opt
         }
         const QString rest = designation(text(ref.option().result)).rest;
         if (ref.option().picture)
-            numbers.append(QStringLiteral("№ %1 %2").arg(ref.index + 1).arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest));
+            numbers.append(
+                QStringLiteral("№ %1 %2").arg(ref.index + 1).arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest));
         else
             entries.last().append(optionLook(*ref.group, ref.index, PictureScale));
         if (ref.group->picture) {
@@ -763,8 +764,10 @@ void paintItem(QPainter &painter, const ChartItem &item)
         // a wrapped item's lines one under the other
         if (const QStringList lines = item.text.split(u'\n'); lines.size() > 1) {
             for (int i = 0; i < lines.size(); ++i) {
-                const QRect line(
-                    item.box.left(), item.box.top() + WrappedGap / 2 + i * WrappedLineHeight, item.box.width(), RowHeight);
+                const QRect line(item.box.left(),
+                                 item.box.top() + WrappedGap / 2 + i * WrappedLineHeight,
+                                 item.box.width(),
+                                 RowHeight);
                 painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
             }
         } else {

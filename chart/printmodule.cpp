@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -126,8 +126,8 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
     openToTheKeyboard(*preview);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) {
         // the preview paints its pictures of the pages through a painting engine of its own
-        const bool writesPdf = target->outputFormat() == QPrinter::PdfFormat
-            && target->paintEngine()->type() == QPaintEngine::Pdf;
+        const bool writesPdf
+            = target->outputFormat() == QPrinter::PdfFormat && target->paintEngine()->type() == QPaintEngine::Pdf;
         paint(*target, writesPdf ? target->outputFileName() : QString());
     });
     preview->open();

@@ -19,8 +19,10 @@ namespace {
 bool localeSaysLetter()
 {
     DWORD size = 0;
-    return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
-                           reinterpret_cast<LPWSTR>(&size), sizeof(size) / sizeof(WCHAR))
+    return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT,
+                           LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
+                           reinterpret_cast<LPWSTR>(&size),
+                           sizeof(size) / sizeof(WCHAR))
         && size == DMPAPER_LETTER;
 }
 #else

@@ -498,7 +498,8 @@ void tst_Chart::shouldSayInTheKeyHowToReadTheChart()
              qPrintable(key));
     QVERIFY(key.contains(QStringLiteral("Буквы К, Б, Э под выводами — это буквы рисунков каталога, а не правило "
                                         "для всех типов")));
-    QVERIFY(key.contains(QStringLiteral("решает справочный лист (datasheet) вашего типа: сверьтесь с ним перед пайкой.")));
+    QVERIFY(
+        key.contains(QStringLiteral("решает справочный лист (datasheet) вашего типа: сверьтесь с ним перед пайкой.")));
     QStringList fieldEffect;
     for (const TypeEntry &type : TypeIndex::types()) {
         if (type.family.letters == QStringLiteral("КП"))
@@ -544,10 +545,10 @@ void tst_Chart::shouldGiveNoLeadOrderAsARule()
     for (const TypeEntry &type : TypeIndex::types()) {
         if (type.family.letters != QStringLiteral("КП"))
             continue;
-        QVERIFY2(index.contains(QRegularExpression(
-                     QStringLiteral("%1 \\(%2\\) полевой транзистор, выводы здесь не даны;")
-                         .arg(type.name(), type.family.letters + type.family.digits))),
-                 qPrintable(type.name()));
+        QVERIFY2(
+            index.contains(QRegularExpression(QStringLiteral("%1 \\(%2\\) полевой транзистор, выводы здесь не даны;")
+                                                  .arg(type.name(), type.family.letters + type.family.digits))),
+            qPrintable(type.name()));
     }
 }
 
@@ -631,7 +632,8 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
                                         .value(QStringLiteral("/Root")))
                                  .toObject();
     QCOMPARE(root.value(QStringLiteral("/Lang")).toString(), QStringLiteral("u:ru"));
-    QVERIFY(root.value(QStringLiteral("/ViewerPreferences")).toObject().value(QStringLiteral("/DisplayDocTitle")).toBool());
+    QVERIFY(
+        root.value(QStringLiteral("/ViewerPreferences")).toObject().value(QStringLiteral("/DisplayDocTitle")).toBool());
 
     QHash<QString, int> pageOf;
     const QJsonArray pages = json.value(QStringLiteral("pages")).toArray();
@@ -682,9 +684,9 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
             QVERIFY2(named.hasMatch(), qPrintable(QStringLiteral("page %1: \"%2\"").arg(p + 1).arg(shown)));
             const int target = pageOf.value(annotation.value(QStringLiteral("/Dest")).toArray().at(0).toString(), -1);
             QCOMPARE(target + 1, named.captured(2).toInt());
-            const auto tab = std::find_if(Catalogue::pages().begin(), Catalogue::pages().end(), [&](const MarkingPage *m) {
-                return text(m->tab) == named.captured(1);
-            });
+            const auto tab = std::find_if(Catalogue::pages().begin(),
+                                          Catalogue::pages().end(),
+                                          [&](const MarkingPage *m) { return text(m->tab) == named.captured(1); });
             QVERIFY(tab != Catalogue::pages().end());
             QVERIFY2(title(m_pages[target]).startsWith(text((*tab)->heading)), qPrintable(shown));
             ++pageLinks;
@@ -709,7 +711,8 @@ void tst_Chart::shouldLetterPicturesAtTheBodyTextsSize()
                 continue;
             const QRect shown(item.from, item.box.size() / item.scale);
             for (const Text &words : item.picture->texts) {
-                const QPoint top = words.topCentre + (item.picture->body == Body::None ? QPoint() : item.picture->bodyAt);
+                const QPoint top
+                    = words.topCentre + (item.picture->body == Body::None ? QPoint() : item.picture->bodyAt);
                 if (!shown.contains(top))
                     continue;
                 QVERIFY2(words.glyphs->height * item.scale >= xHeight,
@@ -728,9 +731,10 @@ void tst_Chart::shouldLetterPicturesAtTheBodyTextsSize()
 void tst_Chart::shouldShowLookAlikeColoursSideBySide()
 {
     const QString key = pageText(0, true);
-    for (const QStringList &set : {QStringList {QStringLiteral("синий"), QStringLiteral("голубой"), QStringLiteral("электрик")},
-                                   QStringList {QStringLiteral("серый"), QStringLiteral("серебристый")},
-                                   QStringList {QStringLiteral("коричневый"), QStringLiteral("тёмно-коричневый")}}) {
+    for (const QStringList &set :
+         {QStringList {QStringLiteral("синий"), QStringLiteral("голубой"), QStringLiteral("электрик")},
+          QStringList {QStringLiteral("серый"), QStringLiteral("серебристый")},
+          QStringList {QStringLiteral("коричневый"), QStringLiteral("тёмно-коричневый")}}) {
         const QRegularExpression line(QStringLiteral("^\\s*%1\\s*$").arg(set.join(QStringLiteral("\\s+"))),
                                       QRegularExpression::MultilineOption);
         QVERIFY2(key.contains(line), qPrintable(set.join(u' ')));
@@ -794,10 +798,10 @@ void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
                 const QString rest = designation(result).rest;
                 if (ref.option().picture)
                     QVERIFY2(simplified(index.toUtf8())
-                                 .contains(QRegularExpression(
-                                     QStringLiteral("№ %1 %2(,|\\s|$)")
-                                         .arg(ref.index + 1)
-                                         .arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest))),
+                                 .contains(
+                                     QRegularExpression(QStringLiteral("№ %1 %2(,|\\s|$)")
+                                                            .arg(ref.index + 1)
+                                                            .arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest))),
                              qPrintable(result));
                 if (ref.group->picture) {
                     // the reference, the symbol, its words, one after another in the type's entries
@@ -1024,6 +1028,9 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     pages->print();
     QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {printed}))
                 .contains(QStringLiteral("Title:           %1\n").arg(QString::fromUtf8(Chart::DocumentName))));
+    // with its outline, as the file --chart writes
+    QCOMPARE(pdfObjects(printed).value(QStringLiteral("outlines")).toArray().size(),
+             qsizetype(Catalogue::pages().size()) + 2);
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());
