@@ -52,10 +52,9 @@ echo "ok: the PDF has an outline of $outlined entries"
 # takes one of two names, once, and only with --chart.
 paper() { pdfinfo "$1" | sed -n 's/^Page size: *//p'; }
 if localedef -i en_US -f UTF-8 "$scratch/en_US.UTF-8" 2>/dev/null; then
-    letter_locale="LOCPATH=$scratch LC_PAPER=en_US.UTF-8"
-    env -u LC_ALL $letter_locale "$app" --chart "$scratch/out/letter.pdf" 2>"$err" || fail "LC_PAPER=en_US: $(cat "$err")"
+    env -u LC_ALL LOCPATH="$scratch" LC_PAPER=en_US.UTF-8 "$app" --chart "$scratch/out/letter.pdf" 2>"$err" || fail "LC_PAPER=en_US: $(cat "$err")"
     case "$(paper "$scratch/out/letter.pdf")" in *'(letter)') ;; *) fail "LC_PAPER=en_US wrote $(paper "$scratch/out/letter.pdf")" ;; esac
-    env -u LC_ALL $letter_locale "$app" --chart "$scratch/out/a4.pdf" --paper A4 2>"$err" || fail "--paper A4: $(cat "$err")"
+    env -u LC_ALL LOCPATH="$scratch" LC_PAPER=en_US.UTF-8 "$app" --chart "$scratch/out/a4.pdf" --paper A4 2>"$err" || fail "--paper A4: $(cat "$err")"
     case "$(paper "$scratch/out/a4.pdf")" in *'(A4)') ;; *) fail "--paper A4 wrote $(paper "$scratch/out/a4.pdf")" ;; esac
     echo "ok: LC_PAPER=en_US.UTF-8 writes the chart on Letter, and --paper A4 on A4"
 else
@@ -67,7 +66,9 @@ rm -f "$scratch/out/letter.pdf" "$scratch/out/a4.pdf"
 for wrong in "--chart $scratch/out/x.pdf --paper a5" "--paper a4" "--chart $scratch/out/x.pdf --paper a4 --paper a4"; do
     # shellcheck disable=SC2086 # the options, one word each
     chart 2 $wrong
-    [ "$(wc -l <"$err")" -eq 2 ] && grep -q "^morvane: Option 'paper' " "$err" || fail "$wrong: $(cat "$err")"
+    if [ "$(wc -l <"$err")" -ne 2 ] || ! grep -q "^morvane: Option 'paper' " "$err"; then
+        fail "$wrong: $(cat "$err")"
+    fi
 done
 [ ! -e "$scratch/out/x.pdf" ] || fail "a wrong --paper wrote the chart"
 echo "ok: --paper letter writes Letter; a paper it does not know, --paper without --chart or twice end with 2"

@@ -112,7 +112,7 @@ for _ in $(seq 600); do
 done
 letter=$(find "$work/out" -name '*.pdf' -newer "$pdf" | head -n 1)
 [ -n "$letter" ] || fail "no PDF came out of the queue after printing through the preview"
-handed=$(ls "$work/spool"/d*-001 | tail -n 1)
+handed=$(find "$work/spool" -name 'd*-001' | sort | tail -n 1)
 case "$(size "$handed")" in 612\ x\ 792*) ;; *) fail "the preview handed the scheduler $(size "$handed"), not Letter" ;; esac
 case "$(size "$letter")" in 612\ x\ 792*) ;; *) fail "the queue printed on $(size "$letter"), not Letter" ;; esac
 echo "ok: Letter chosen in the preview is the paper handed to the scheduler and printed on"
