@@ -14,6 +14,7 @@
 #ifdef MORVANE_PDF_NAVIGATION
 #define POINTERHOLDER_TRANSITION 4 // qpdf's new interface only
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -118,6 +119,118 @@ Object outline(QPDF &pdf, const QList<ChartPage> &chart, std::vector<QPDFPageObj
     return root;
 }
 
+// Qt's content of a page, each text object of it marked as content of its own, numbered in the
+// order painted, which is the chart's reading order, and everything else, the pictures and the
+// swatches, whose words stand beside them, as an artifact. The page's first text is its title,
+// its last three the footer's, which is pagination.
+class TextMarker : public QPDFObjectHandle::TokenFilter
+{
+public:
+    explicit TextMarker(int texts)
+        : m_texts(texts)
+    { }
+
+    void handleToken(QPDFTokenizer::Token const &token) override
+    {
+        if (!m_started) {
+            write("/Artifact BMC\n");
+            m_started = true;
+        }
+        const bool word = token.getType() == QPDFTokenizer::tt_word;
+        if (word && token.getValue() == "BT") {
+            if (m_text >= m_texts - FooterTexts)
+                write("EMC\n/Artifact <</Type /Pagination>> BDC\n");
+            else
+                write("EMC\n/" + std::string(m_text == 0 ? "H1" : "P") + " <</MCID " + std::to_string(m_marked++)
+                      + ">> BDC\n");
+            ++m_text;
+        }
+        writeToken(token);
+        if (word && token.getValue() == "ET")
+            write("\nEMC\n/Artifact BMC\n");
+    }
+
+    void handleEOF() override { write("\nEMC\n"); }
+
+    static constexpr int FooterTexts = 3;
+
+private:
+    int m_texts;
+    int m_text = 0;
+    int m_marked = 0;
+    bool m_started = false;
+};
+
+// Counts a page's text objects.
+class TextCounter : public QPDFObjectHandle::TokenFilter
+{
+public:
+    void handleToken(QPDFTokenizer::Token const &token) override
+    {
+        count += token.getType() == QPDFTokenizer::tt_word && token.getValue() == "BT";
+    }
+
+    int count = 0;
+};
+
+// The page's text marked, with a structure element for each marked text under the document's:
+// the title a heading, the others paragraphs.
+void tagPage(QPDF &pdf, QPDFPageObjectHelper &page, int pageIndex, Object &document, Object &parents)
+{
+    TextCounter counter;
+    page.filterContents(&counter);
+    if (counter.count <= TextMarker::FooterTexts)
+        return;
+    TextMarker marker(counter.count);
+    Pl_Buffer marked("marked content");
+    page.filterContents(&marker, &marked);
+    Object pageObject = page.getObjectHandle();
+    const std::shared_ptr<Buffer> content = marked.getBufferSharedPointer();
+    pageObject.replaceKey(
+        "/Contents",
+        Object::newStream(&pdf, std::string(reinterpret_cast<const char *>(content->getBuffer()), content->getSize())));
+    pageObject.replaceKey("/StructParents", Object::newInteger(pageIndex));
+    pageObject.replaceKey("/Tabs", name("/S"));
+    Object elements = Object::newArray();
+    for (int mcid = 0; mcid < counter.count - TextMarker::FooterTexts; ++mcid) {
+        Object element = pdf.makeIndirectObject(Object::newDictionary());
+        element.replaceKey("/Type", name("/StructElem"));
+        element.replaceKey("/S", name(mcid == 0 ? "/H1" : "/P"));
+        element.replaceKey("/P", document);
+        element.replaceKey("/Pg", pageObject);
+        element.replaceKey("/K", Object::newInteger(mcid));
+        document.getKey("/K").appendItem(element);
+        elements.appendItem(element);
+    }
+    parents.appendItem(Object::newInteger(pageIndex));
+    parents.appendItem(elements);
+}
+
+// The structure of the whole document, page by page in order.
+void tag(QPDF &pdf, std::vector<QPDFPageObjectHelper> &pages)
+{
+    Object tree = pdf.makeIndirectObject(Object::newDictionary());
+    tree.replaceKey("/Type", name("/StructTreeRoot"));
+    Object document = pdf.makeIndirectObject(Object::newDictionary());
+    document.replaceKey("/Type", name("/StructElem"));
+    document.replaceKey("/S", name("/Document"));
+    document.replaceKey("/P", tree);
+    document.replaceKey("/K", Object::newArray());
+    Object parents = Object::newArray();
+    for (size_t p = 0; p < pages.size(); ++p)
+        tagPage(pdf, pages[p], int(p), document, parents);
+    tree.replaceKey("/K", document);
+    Object parentTree = Object::newDictionary();
+    parentTree.replaceKey("/Nums", parents);
+    tree.replaceKey("/ParentTree", pdf.makeIndirectObject(parentTree));
+    tree.replaceKey("/ParentTreeNextKey", Object::newInteger(qint64(pages.size())));
+    Object root = pdf.getRoot();
+    root.replaceKey("/StructTreeRoot", tree);
+    Object markInfo = Object::newDictionary();
+    markInfo.replaceKey("/Marked", Object::newBool(true));
+    root.replaceKey("/MarkInfo", markInfo);
+}
+
 std::optional<QByteArray> navigable(const QByteArray &written, const QList<ChartPage> &chart)
 {
     try {
@@ -138,6 +251,7 @@ std::optional<QByteArray> navigable(const QByteArray &written, const QList<Chart
             if (annotations.getArrayNItems() > 0)
                 page.replaceKey("/Annots", annotations);
         }
+        tag(pdf, pages);
         const double height = pages.front().getMediaBox().getArrayItem(3).getNumericValue();
         root.replaceKey("/Outlines", outline(pdf, chart, pages, height));
         root.replaceKey("/PageMode", name("/UseOutlines"));

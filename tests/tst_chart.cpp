@@ -221,6 +221,7 @@ private slots:
     void shouldPointFromTheIndexToThePagesOfEveryType();
     void shouldFindEveryDesignationInBothSpellings();
     void shouldLinkEveryReferenceToItsPage();
+    void shouldTagTheTextInReadingOrder();
     void shouldLetterPicturesAtTheBodyTextsSize();
     void shouldShowLookAlikeColoursSideBySide();
     void shouldDrawNoBitmap();
@@ -694,6 +695,39 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
         QCOMPARE(addresses, 1);
     }
     QVERIFY(pageLinks > TypeIndex::types().size());
+}
+
+// The PDF is tagged: a screen reader reads each page's title as a heading, then its text in the
+// layout's order, a colour before the type it gives, as the rows read, and not the footers.
+// Read back with poppler's structure tree.
+void tst_Chart::shouldTagTheTextInReadingOrder()
+{
+    QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {m_pdf}))
+                .contains(QRegularExpression(QStringLiteral("Tagged: +yes"))));
+    // role and text of each element, as pdfinfo lists them: the role, then the text quoted on the next line
+    QStringList roles;
+    QStringList texts;
+    const QStringList lines
+        = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), m_pdf})).split(u'\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString text = lines[i + 1].trimmed();
+        if (lines[i].trimmed().endsWith(QStringLiteral("(block)")) && text.startsWith(u'"')) {
+            roles.append(lines[i].trimmed().section(u' ', 0, 0));
+            texts.append(QString(text).remove(u'"').replace(u'\t', u' ').simplified());
+        }
+    }
+    QVERIFY(!texts.isEmpty());
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        const qsizetype at = texts.indexOf(title(page));
+        QVERIFY2(at >= 0 && roles[at] == QStringLiteral("H1"), qPrintable(title(page)));
+    }
+    QVERIFY(!texts.contains(QString::fromLatin1(ProgramInfo::WebAddress)));
+    const qsizetype page = texts.indexOf(text(Catalogue::fourDotPage.heading));
+    const PositionGroup &types = Catalogue::fourDotPage.groups.front();
+    for (const Option &option : types.options) {
+        const qsizetype at = texts.indexOf(text(option.colour->name), page);
+        QVERIFY2(at >= 0 && texts.value(at + 1) == text(option.result), qPrintable(text(option.result)));
+    }
 }
 
 // The letters and words drawn inside pictures are at least as high as the body text's small
