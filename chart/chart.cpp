@@ -247,16 +247,16 @@ Block optionTable(const PositionGroup &group, int width)
         if (group.picture) {
             // the room the words have when two records and the gap between them fill the width:
             // what the other columns leave, the left records' and the right ones'
-            const int columnsOfRecord = int(records.front().size());
+            const qsizetype columnsOfRecord = records.front().size();
             QList<int> widths(2 * columnsOfRecord);
             for (int i = 0; i < records.size(); ++i) {
-                for (int c = 0; c < columnsOfRecord; ++c) {
+                for (qsizetype c = 0; c < columnsOfRecord; ++c) {
                     int &widest = widths[i % 2 * columnsOfRecord + c];
                     widest = qMax(widest, c == 1 ? 0 : cellWidth(records[i][c]));
                 }
             }
             const int others = std::accumulate(widths.cbegin(), widths.cend(), 0);
-            const int wordsWidth = (width - 2 * columnsOfRecord * ColumnGap - others) / 2;
+            const int wordsWidth = (width - 2 * int(columnsOfRecord) * ColumnGap - others) / 2;
             for (QList<Cell> &record : records)
                 record[1] = {wrappedItem(inWords(*record[0].front().option), wordsWidth)};
         }

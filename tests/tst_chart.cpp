@@ -71,14 +71,13 @@ bool writeChart(const QString &path, QPageSize::PageSizeId paper)
 // The PDF's objects as qpdf reads them: its JSON, version 2, object by object.
 QJsonObject pdfObjects(const QString &pdf)
 {
-    const QJsonObject json = QJsonDocument::fromJson(run(QStringLiteral("qpdf"),
-                                                         {QStringLiteral("--json=2"),
-                                                          QStringLiteral("--json-key=qpdf"),
-                                                          QStringLiteral("--json-key=pages"),
-                                                          QStringLiteral("--json-key=outlines"),
-                                                          pdf}))
-                                 .object();
-    return json;
+    return QJsonDocument::fromJson(run(QStringLiteral("qpdf"),
+                                       {QStringLiteral("--json=2"),
+                                        QStringLiteral("--json-key=qpdf"),
+                                        QStringLiteral("--json-key=pages"),
+                                        QStringLiteral("--json-key=outlines"),
+                                        pdf}))
+        .object();
 }
 
 QString title(const ChartPage &page)
@@ -639,7 +638,7 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
     QHash<QString, int> pageOf;
     const QJsonArray pages = json.value(QStringLiteral("pages")).toArray();
     QCOMPARE(pages.size(), m_pages.size());
-    for (const QJsonValue &page : pages)
+    for (const auto &page : pages)
         pageOf.insert(page[QStringLiteral("object")].toString(), page[QStringLiteral("pageposfrom1")].toInt() - 1);
 
     QStringList sections;
@@ -648,7 +647,7 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
             sections.append(title(page));
     }
     QStringList outline;
-    for (const QJsonValue &entry : json.value(QStringLiteral("outlines")).toArray()) {
+    for (const auto &entry : json.value(QStringLiteral("outlines")).toArray()) {
         const int page = entry[QStringLiteral("destpageposfrom1")].toInt() - 1;
         QCOMPARE(entry[QStringLiteral("title")].toString(), title(m_pages.value(page)));
         outline.append(entry[QStringLiteral("title")].toString());
@@ -661,7 +660,7 @@ void tst_Chart::shouldLinkEveryReferenceToItsPage()
     for (int p = 0; p < pages.size(); ++p) {
         const QJsonValue page = object(pages[p][QStringLiteral("object")]);
         int addresses = 0;
-        for (const QJsonValue &each : page[QStringLiteral("/Annots")].toArray()) {
+        for (const auto &each : page[QStringLiteral("/Annots")].toArray()) {
             const QJsonObject annotation = object(each).toObject();
             const QJsonArray rect = annotation.value(QStringLiteral("/Rect")).toArray();
             const qreal height = Chart::pageLayout(QPageSize(QPageSize::A4)).fullRectPoints().height();
