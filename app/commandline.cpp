@@ -4,6 +4,7 @@
 
 #include "chartfile.h"
 #include "htmlfile.h"
+#include "localpaper.h"
 #include "programinfo.h"
 #include "terminal.h"
 
@@ -144,6 +145,39 @@ QString fileOptionsError(const QCommandLineParser &parser, const QList<QCommandL
     return {};
 }
 
+// The papers --chart writes on, by the names --paper takes.
+struct Paper {
+    const char *name;
+    QPageSize::PageSizeId size;
+};
+constexpr Paper papers[] = {{"a4", QPageSize::A4}, {"letter", QPageSize::Letter}};
+
+// --paper names one paper, once, and goes with --chart.
+QString paperError(const QCommandLineParser &parser, const QCommandLineOption &paper, const QCommandLineOption &chart)
+{
+    const QStringList values = parser.values(paper);
+    if (values.isEmpty())
+        return {};
+    if (values.size() > 1)
+        return QStringLiteral("Option 'paper' is given more than once.");
+    if (!parser.isSet(chart))
+        return QStringLiteral("Option 'paper' goes with '--chart'.");
+    for (const Paper &each : papers) {
+        if (values.constFirst().compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
+            return {};
+    }
+    return QStringLiteral("Option 'paper' takes a4 or letter, not '%1'.").arg(values.constFirst());
+}
+
+QPageSize::PageSizeId chosenPaper(const QCommandLineParser &parser, const QCommandLineOption &paper)
+{
+    for (const Paper &each : papers) {
+        if (parser.value(paper).compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
+            return each.size;
+    }
+    return localePaper();
+}
+
 // Qt's help text names the program as it was started, which it learns from the application object.
 QString helpText(const QCommandLineParser &parser, int argc, char **argv)
 {
@@ -161,15 +195,19 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
     const QCommandLineOption chart(QStringLiteral("chart"),
-                                   QStringLiteral("Write the whole catalogue as a printable chart, a PDF on A4, to "
+                                   QStringLiteral("Write the whole catalogue as a printable chart, a PDF, to "
                                                   "<file> (- for the standard output) and exit. Needs no display."),
                                    QStringLiteral("file"));
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   QStringLiteral("The paper of the chart: a4 or letter. By default the locale's "
+                                                  "(LC_PAPER): letter where it says so, a4 elsewhere."),
+                                   QStringLiteral("size"));
     const QCommandLineOption html(QStringLiteral("html"),
                                   QStringLiteral("Write the whole catalogue as one self-contained web page, for any "
                                                  "browser, to <file> and exit. Needs no display."),
                                   QStringLiteral("file"));
     addOptions(parser, help, version);
-    parser.addOptions({chart, html});
+    parser.addOptions({chart, paper, html});
     const std::optional<QStringList> given = commandLineArguments(argc, argv);
     if (!given)
         return UsageStatus;
@@ -192,8 +230,10 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     }
     if (const QString error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
         return usageError(error);
+    if (const QString error = paperError(parser, paper, chart); !error.isEmpty())
+        return usageError(error);
     if (parser.isSet(chart))
-        return writeChartFile(parser.value(chart), argv[0]);
+        return writeChartFile(parser.value(chart), argv[0], chosenPaper(parser, paper));
     if (parser.isSet(html))
         return writeHtmlFile(parser.value(html), argv[0]);
     if (!canOpenDisplay(parser)) {

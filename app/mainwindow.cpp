@@ -7,6 +7,7 @@
 #include "authornotice.h"
 #include "catalogue.h"
 #include "chart.h"
+#include "chartpdf.h"
 #include "exitbuttonaccessible.h"
 #include "normalstate.h"
 #include "pagebuilder.h"
@@ -246,7 +247,7 @@ void MainWindow::clearCurrentPage()
 // or, where the print module was not installed with the program, why there is none.
 void MainWindow::previewChart()
 {
-    if (openPrintPreview(this, Chart::DocumentName, &Chart::print))
+    if (openPrintPreview(this, Chart::DocumentName, &Chart::printAndFinish))
         return;
     auto *missing = new QMessageBox(QMessageBox::Warning,
                                     QStringLiteral("Печать таблицы"),

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -29,6 +30,8 @@ using Kind = ChartItem::Kind;
 constexpr int TextSize = 16; // font pixel size, in units: 12 pt
 constexpr int TitleSize = 20; // 15 pt
 constexpr int RowHeight = 24;
+constexpr int WrappedLineHeight = 20; // the lines of words broken in a table's cell
+constexpr int WrappedGap = 4; // above and below them together, so that two such cells stay apart
 constexpr int TitleHeight = 32;
 constexpr int TitleGap = 12;
 constexpr int ItemGap = 6; // between the items of one cell
@@ -39,8 +42,16 @@ constexpr int PictureScale = 2; // diagrams, bodies and symbols in their tables
 constexpr QSize SwatchSize {40, 24}; // 10.6 × 6.4 mm, a patch that reads at arm's length
 constexpr int BodyCellWidth = 124; // a marked body with its words under it
 constexpr QMarginsF MarginsMillimetres {12, 12, 12, 12};
-// The diagram's leads from left to right, where its picture does not name them.
-const char *const LeadLetters[] = {"К", "Б", "Э"};
+// A table of more options than the twelve months goes two options a line, so that a marking's
+// tables fit on one page.
+constexpr int OptionsInOneColumn = 12;
+// Colours that are easily told apart on paper but not on the part: the key shows each set side
+// by side with their names.
+const MarkingColour *const LookAlikes[][3] = {
+    {&MarkingColours::Blue, &MarkingColours::LightBlue, &MarkingColours::ElectricBlue},
+    {&MarkingColours::Grey, &MarkingColours::Silver, nullptr},
+    {&MarkingColours::Brown, &MarkingColours::DarkBrown, nullptr},
+};
 // Text is measured this many times larger, where the font's advances are as exact as on paper.
 constexpr int MeasureScale = 100;
 
@@ -78,6 +89,20 @@ QStringList wrapped(const QString &words, int width)
             lines.append(word);
     }
     return lines;
+}
+
+// Words broken into lines no wider than `width`, one under the other in one item.
+ChartItem wrappedItem(const QString &words, int width)
+{
+    const QStringList lines = wrapped(words, width);
+    if (lines.size() == 1)
+        return textItem(words);
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, textItem(line).box.width());
+    return {.kind = Kind::Text,
+            .box = {0, 0, widest, int(lines.size()) * WrappedLineHeight + RowHeight - WrappedLineHeight + WrappedGap},
+            .text = lines.join(u'\n')};
 }
 
 ChartItem pictureItem(const Picture &picture, const QRect &part, int scale, const QList<Choice> &choices = {})
@@ -162,6 +187,31 @@ Line headingLine(const QString &words)
     return {RowHeight, {textItem(words, Kind::Heading)}};
 }
 
+// The part narrowed to the columns that differ from its background, the colour of its corner,
+// with a column of background either side: the symbol of a row of the strip without the strip's
+// width, which the widest symbol sets.
+QRect inked(const Picture &picture, const QRect &part)
+{
+    static QHash<const Picture *, QImage> rendered;
+    if (!rendered.contains(&picture))
+        rendered.insert(&picture, renderPicture(picture));
+    const QImage &image = rendered[&picture];
+    const QRgb background = image.pixel(part.topLeft());
+    int left = part.right();
+    int right = part.left();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    if (left > right)
+        return part;
+    return {QPoint(qMax(part.left(), left - 1), part.top()), QPoint(qMin(part.right(), right + 1), part.bottom())};
+}
+
 // What a person sees of an option on its page: the symbol beside it in the strip, the colour
 // with its full name (as its tooltip shows it), or its caption.
 Cell optionLook(const PositionGroup &group, int index, int scale)
@@ -170,25 +220,49 @@ Cell optionLook(const PositionGroup &group, int index, int scale)
     if (option.colour)
         return {swatchItem(*option.colour), textItem(text(option.colour->name))};
     if (group.picture)
-        return {pictureItem(*group.picture->picture, symbolRow(group, index), scale)};
+        return {pictureItem(*group.picture->picture, inked(*group.picture->picture, symbolRow(group, index)), scale)};
     return {textItem(text(option.caption))};
 }
 
 // Each option of the group with the result it gives; where the caption is the result, as for
 // the group letters, once. A symbol has its words beside it, so that one symbol in hand is
-// told from another of the same shape without the two side by side.
-Block optionTable(const PositionGroup &group)
+// told from another of the same shape without the two side by side. A long table goes two
+// options a line, left to right and down, as it reads, with a wider gap between the two, and
+// its words broken into lines where the two would not fit across `width`.
+Block optionTable(const PositionGroup &group, int width)
 {
-    QList<QList<Cell>> rows;
+    QList<QList<Cell>> records;
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
-        QList<Cell> row {optionLook(group, i, PictureScale)};
-        row.front().front().option = &option;
+        QList<Cell> record {optionLook(group, i, PictureScale)};
+        record.front().front().option = &option;
         if (group.picture)
-            row.append({textItem(inWords(option))});
+            record.append({textItem(inWords(option))});
         if (qstrcmp(option.caption, option.result) != 0)
-            row.append({textItem(text(option.result))});
-        rows.append(row);
+            record.append({textItem(text(option.result))});
+        records.append(record);
+    }
+    QList<QList<Cell>> rows = records;
+    if (records.size() > OptionsInOneColumn) {
+        if (group.picture) {
+            // the room the words have when two records and the gap between them fill the width:
+            // what the other columns leave, the left records' and the right ones'
+            const qsizetype columnsOfRecord = records.front().size();
+            QList<int> widths(2 * columnsOfRecord);
+            for (int i = 0; i < records.size(); ++i) {
+                for (qsizetype c = 0; c < columnsOfRecord; ++c) {
+                    int &widest = widths[i % 2 * columnsOfRecord + c];
+                    widest = qMax(widest, c == 1 ? 0 : cellWidth(records[i][c]));
+                }
+            }
+            const int others = std::accumulate(widths.cbegin(), widths.cend(), 0);
+            const int wordsWidth = (width - 2 * int(columnsOfRecord) * ColumnGap - others) / 2;
+            for (QList<Cell> &record : records)
+                record[1] = {wrappedItem(inWords(*record[0].front().option), wordsWidth)};
+        }
+        rows.clear();
+        for (int i = 0; i < records.size(); i += 2)
+            rows.append(records[i] + (i + 1 < records.size() ? QList<Cell> {Cell()} + records[i + 1] : QList<Cell>()));
     }
     Block block;
     block.heading = {headingLine(text(group.title))};
@@ -234,6 +308,20 @@ Block bodyGrid(const PositionGroup &group, int areaWidth)
     return block;
 }
 
+// The diagram down to its lowest tag and a stub of the leads, which tell nothing more where
+// the picture does not letter them; all of it where it does.
+QRect diagramPart(const Picture &picture)
+{
+    constexpr int LeadStub = 12;
+    const QRect whole(QPoint(), picture.size);
+    if (picture.body == Body::None || !picture.texts.empty())
+        return whole;
+    int bottom = picture.bodyAt.y() + Kt26::Face.bottom() + LeadStub;
+    for (const Tag &tag : picture.tags)
+        bottom = qMax(bottom, tagBox(picture, tag).bottom());
+    return whole.adjusted(0, 0, 0, qMin(0, bottom + 1 - whole.height()));
+}
+
 // The option of the group that the diagram's example shows: the first whose paint, if it has
 // one, is light, so that it shows on the brown face and on the black top, and on paper without
 // colour.
@@ -248,7 +336,8 @@ const Option &exampleOption(const PositionGroup &group)
 
 // The page's diagram, where its marks stand on the body, showing a real marking with the answer
 // it gives under it, rather than its sample, whose colours are the window's and in no table.
-// Under a body whose picture does not name its leads, their letters.
+// Its leads are named only where the catalogue's own picture names them: lead orders differ
+// from type to type.
 Block diagram(const MarkingPage &page, const PlacedPicture &placed)
 {
     const Picture &picture = *placed.picture;
@@ -261,18 +350,8 @@ Block diagram(const MarkingPage &page, const PlacedPicture &placed)
             results[group.slot] = text(example.result);
         }
     }
-    const ChartItem item = pictureItem(picture, QRect(QPoint(), picture.size), PictureScale, choices);
+    const ChartItem item = pictureItem(picture, diagramPart(picture), PictureScale, choices);
     Block block {item.box.width(), {}, {{item.box.height(), {item}}}};
-    if (picture.body == Body::Standard && picture.texts.empty()) {
-        Line leads {RowHeight, {}};
-        for (int lead = 0; lead < int(std::size(LeadLetters)); ++lead) {
-            ChartItem letter = textItem(text(LeadLetters[lead]));
-            const int centre = (picture.bodyAt.x() + Kt26::leadCentre(lead)) * PictureScale;
-            letter.box.moveTopLeft({centre - letter.box.width() / 2, 0});
-            leads.items.append(letter);
-        }
-        block.lines.append(leads);
-    }
     const ChartItem example = textItem(QStringLiteral("Пример: ") + resultLine(page.results, results));
     block.lines.append({RowHeight, {example}});
     block.width = qMax(block.width, example.box.width());
@@ -295,79 +374,167 @@ QString onPage(const MarkingPage &page, int chartPage)
     return QStringLiteral("«%1», стр. %2").arg(text(page.tab)).arg(chartPage + 1);
 }
 
-// How to read the chart: how to hold the part, which page is for which marking, on which chart
-// page each begins (`starts`, in tab order), and the order of the positions where they hold a
-// year and a month.
+// A reference to a chart page, which the PDF makes a link to it.
+ChartItem pageReference(const QString &words, int chartPage)
+{
+    ChartItem item = textItem(words);
+    item.linksTo = chartPage;
+    return item;
+}
+
+// Items side by side, a space apart, centred on the line's height.
+Line itemsLine(const QList<ChartItem> &items)
+{
+    Line line {RowHeight, {}};
+    for (const ChartItem &item : items)
+        line.height = qMax(line.height, item.box.height());
+    int x = 0;
+    for (ChartItem item : items) {
+        item.box.moveTopLeft({x, (line.height - item.box.height()) / 2});
+        x += item.box.width() + ItemGap;
+        line.items.append(item);
+    }
+    return line;
+}
+
+// The types of one family of letters, as the index names them: "КП 103, КП 364".
+QString typesOf(const QString &letters)
+{
+    QStringList names;
+    for (const TypeEntry &type : TypeIndex::types()) {
+        if (type.family.letters == letters)
+            names.append(type.name());
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+const QString FieldEffectLetters = QStringLiteral("КП");
+
+// How to read the chart: how to hold the part, what the letters under leads are and what they
+// are not, which page is for which marking and on which chart page each begins (`starts`, in
+// tab order; each reference a link), and the order of the positions where they hold a year and
+// a month.
 Block key(const QList<int> &starts, int width)
 {
-    QStringList texts {QStringLiteral("Держите транзистор выводами вниз, плоской стороной к себе."),
-                       QStringLiteral("Выводы слева направо: К — коллектор, Б — база, Э — эмиттер.")};
+    Block block;
+    block.width = width;
+    block.lines = paragraphs(
+        {QStringLiteral("Держите транзистор выводами вниз, плоской стороной к себе."),
+         QStringLiteral("Буквы К, Б, Э под выводами — это буквы рисунков каталога, а не правило для всех типов: "
+                        "выводы у разных типов идут по-разному. Какой вывод чем служит, решает справочный лист "
+                        "(datasheet) вашего типа: сверьтесь с ним перед пайкой."),
+         typesOf(FieldEffectLetters)
+             + QStringLiteral(" — полевые транзисторы: у них нет коллектора, базы и эмиттера, и их выводы "
+                              "здесь не даны.")},
+        width);
     const std::span<const MarkingPage *const> pages = Catalogue::pages();
     for (int p = 0; p < int(pages.size()); ++p) {
-        QStringList where {onPage(*pages[p], starts.value(p))};
-        while (p + 1 < int(pages.size()) && qstrcmp(pages[p + 1]->marking, pages[p]->marking) == 0) {
-            ++p;
-            where.append(onPage(*pages[p], starts.value(p)));
-        }
         QString marking = text(pages[p]->marking);
         marking.front() = marking.front().toUpper();
-        texts.append(marking + QStringLiteral(": ") + where.join(QStringLiteral(" и ")) + u'.');
+        QList<ChartItem> items {textItem(marking + u':')};
+        const int first = p;
+        while (p + 1 < int(pages.size()) && qstrcmp(pages[p + 1]->marking, pages[p]->marking) == 0)
+            ++p;
+        for (int each = first; each <= p; ++each) {
+            if (each > first)
+                items.append(textItem(QStringLiteral("и")));
+            const QString end = each == p ? QStringLiteral(".") : QString();
+            items.append(pageReference(onPage(*pages[each], starts.value(each)) + end, starts.value(each)));
+        }
+        block.lines.append(itemsLine(items));
     }
+    QStringList orders;
     for (const MarkingPage *page : pages) {
         QStringList titles;
         for (const PositionGroup &group : page->groups)
             titles.append(text(group.title));
         if (std::any_of(
                 page->groups.begin(), page->groups.end(), [](const PositionGroup &g) { return position(g) > 2; }))
-            texts.append(QStringLiteral("Позиции на странице «%1»: %2.")
-                             .arg(text(page->tab), titles.join(QStringLiteral(", "))));
+            orders.append(QStringLiteral("Позиции на странице «%1»: %2.")
+                              .arg(text(page->tab), titles.join(QStringLiteral(", "))));
     }
-    Block block;
-    block.width = width;
-    block.heading = {headingLine(QStringLiteral("Как читать таблицу"))};
-    block.lines = paragraphs(texts, width);
+    block.lines.append(paragraphs(orders, width));
     return block;
 }
 
-// The type's markings, one entry for each chart page they stand on: the page's tab and the
-// chart page's number, then the options as the page shows them; marked bodies by their numbers
-// and the group letters their results add.
-QList<Cell> typeEntries(const TypeEntry &type, const QHash<const Option *, int> &chartPageOf)
+// The colours that print and look alike, each set on a line of its own, side by side.
+Block lookAlikes()
 {
-    QList<Cell> entries;
+    Block block;
+    block.heading = {headingLine(QStringLiteral("Похожие цвета: сравните с деталью бок о бок"))};
+    block.width = block.heading.front().items.front().box.width();
+    for (const auto &colours : LookAlikes) {
+        Line line {SwatchSize.height() + ItemGap, {}};
+        int x = 0;
+        for (const MarkingColour *colour : colours) {
+            if (!colour)
+                continue;
+            for (ChartItem item : {swatchItem(*colour), textItem(text(colour->name))}) {
+                item.box.moveTopLeft({x, (SwatchSize.height() - item.box.height()) / 2});
+                x += item.box.width() + ItemGap;
+                line.items.append(item);
+            }
+            x += ColumnGap; // a wider gap after each name
+        }
+        block.width = qMax(block.width, line.items.constLast().box.right() + 1);
+        block.lines.append(line);
+    }
+    return block;
+}
+
+// The type's markings, one entry for each chart page they stand on: a link to the page, with
+// the page's tab and the chart page's number, then the options as the page shows them, a
+// symbol with its words, broken into lines where they would not fit beside it in `width`; marked
+// bodies by their numbers, each with the group letters its result adds or «без буквы».
+QList<QList<ChartItem>> typeEntries(const TypeEntry &type, const QHash<const Option *, int> &chartPageOf, int width)
+{
+    QList<QList<ChartItem>> entries;
     const MarkingPage *lastPage = nullptr;
     int lastChartPage = -1;
     QStringList numbers;
     const auto endBodies = [&] {
-        if (!numbers.isEmpty())
-            entries.last().append(textItem(QStringLiteral("№ ") + numbers.join(QStringLiteral(", "))));
+        for (int i = 0; i < numbers.size(); ++i)
+            entries.last().append(textItem(numbers[i] + (i + 1 < numbers.size() ? QStringLiteral(",") : QString())));
         numbers.clear();
     };
+    if (type.family.letters == FieldEffectLetters)
+        entries.append({textItem(QStringLiteral("полевой транзистор, выводы здесь не даны;"))});
     for (const OptionRef &ref : type.options) {
         const int chartPage = chartPageOf.value(&ref.option());
         if (ref.page != lastPage || chartPage != lastChartPage) {
             endBodies();
-            entries.append({textItem(onPage(*ref.page, chartPage) + u':')});
+            entries.append({pageReference(onPage(*ref.page, chartPage) + u':', chartPage)});
             lastPage = ref.page;
             lastChartPage = chartPage;
         }
+        const QString rest = designation(text(ref.option().result)).rest;
         if (ref.option().picture)
             numbers.append(
-                QStringLiteral("%1 %2").arg(ref.index + 1).arg(designation(text(ref.option().result)).rest).trimmed());
+                QStringLiteral("№ %1 %2").arg(ref.index + 1).arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest));
         else
-            entries.last().append(optionLook(*ref.group, ref.index, 1));
+            entries.last().append(optionLook(*ref.group, ref.index, PictureScale));
+        if (ref.group->picture) {
+            int used = 0;
+            for (const ChartItem &item : std::as_const(entries.last()))
+                used += item.box.width() + ItemGap;
+            entries.last().append(wrappedItem(inWords(ref.option()), width - used));
+        }
     }
     endBodies();
     return entries;
 }
 
-// Every type in designation order, written one way, each with its entries in lines as wide as
-// the page; a type's lines stay together.
+// Every type in designation order, with the space and then without it, as pages write it
+// either way; each with its entries in lines as wide as the page, an entry's first item with
+// its page; a type's lines stay together.
 Block typeIndex(const QHash<const Option *, int> &chartPageOf, int width)
 {
+    const auto nameOf = [](const TypeEntry &type) {
+        return QStringLiteral("%1 (%2)").arg(type.name(), type.family.letters + type.family.digits);
+    };
     int nameWidth = 0;
     for (const TypeEntry &type : TypeIndex::types())
-        nameWidth = qMax(nameWidth, textItem(type.name()).box.width());
+        nameWidth = qMax(nameWidth, textItem(nameOf(type)).box.width());
     const int entriesX = nameWidth + ColumnGap;
     Block block;
     block.width = width;
@@ -375,21 +542,42 @@ Block typeIndex(const QHash<const Option *, int> &chartPageOf, int width)
     where.box.moveLeft(entriesX);
     block.heading = {{RowHeight, {textItem(QStringLiteral("Тип"), Kind::Heading), where}}};
     for (const TypeEntry &type : TypeIndex::types()) {
-        Line line {RowHeight, {textItem(type.name())}};
-        QPoint at(entriesX, 0);
-        for (const Cell &entry : typeEntries(type, chartPageOf)) {
-            if (at.x() > entriesX && at.x() + cellWidth(entry) > width) {
-                at = {entriesX, at.y() + RowHeight + ItemGap};
-                line.height = at.y() + RowHeight;
+        // the entries' items in lines, each item placed across, then each line down
+        QList<QList<ChartItem>> rows(1);
+        int x = entriesX;
+        for (const QList<ChartItem> &entry : typeEntries(type, chartPageOf, width - entriesX)) {
+            // a whole entry on the next line where it does not fit on this one; one too long for a
+            // line goes on after any of its items but its page
+            int whole = -ItemGap;
+            for (const ChartItem &item : entry)
+                whole += item.box.width() + ItemGap;
+            const int lead = entry.front().box.width() + (entry.size() > 1 ? ItemGap + entry[1].box.width() : 0);
+            for (int i = 0; i < entry.size(); ++i) {
+                ChartItem item = entry[i];
+                const int needed = i == 0 ? (whole <= width - entriesX ? whole : lead) : item.box.width();
+                if (x > entriesX && x + needed > width) {
+                    rows.append(QList<ChartItem>());
+                    x = entriesX;
+                }
+                item.box.moveLeft(x);
+                x += item.box.width() + ItemGap;
+                rows.last().append(item);
             }
-            for (ChartItem item : entry) {
-                item.box.moveTopLeft({at.x(), at.y() + (RowHeight - item.box.height()) / 2});
-                at.rx() += item.box.width() + ItemGap;
+            x += ColumnGap - ItemGap;
+        }
+        Line line {0, {textItem(nameOf(type))}};
+        for (const QList<ChartItem> &row : std::as_const(rows)) {
+            int height = RowHeight;
+            for (const ChartItem &item : row)
+                height = qMax(height, item.box.height());
+            if (line.height == 0)
+                line.items.front().box.moveTop((height - RowHeight) / 2); // on the first line's middle
+            for (ChartItem item : row) {
+                item.box.moveTop(line.height + (height - item.box.height()) / 2);
                 line.items.append(item);
             }
-            at.rx() += ColumnGap;
+            line.height += height + ItemGap;
         }
-        line.height += ItemGap;
         block.lines.append(line);
     }
     return block;
@@ -428,12 +616,13 @@ public:
         return pages;
     }
 
-    // A block that would break across pages where it comes, but fits whole on one, waits while
-    // the blocks after it fill the room beside and under what is placed; the section's end
-    // places it, on a page of its own where it must.
+    // A block that would break across pages where it comes, or would start a line of blocks
+    // while room is left beside what is placed, but fits whole on a page, waits while the blocks
+    // after it fill the room beside and under what is placed; the section's end places it, on a
+    // page of its own where it must.
     void place(const Block &block)
     {
-        if (breaksHere(block) && height(block) <= m_area.height() - (TitleHeight + TitleGap))
+        if ((breaksHere(block) || !fitsAcross(block)) && height(block) <= m_area.height() - (TitleHeight + TitleGap))
             m_waiting.append(block);
         else
             placeNow(block);
@@ -443,7 +632,7 @@ public:
     {
         for (const Block &block : std::exchange(m_waiting, {})) {
             if (breaksHere(block))
-                newPage(m_title + QStringLiteral(" (продолжение)"));
+                continuePage();
             placeNow(block);
         }
     }
@@ -459,6 +648,7 @@ public:
             ChartItem number = textItem(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(m_pages.size()), Kind::Footer);
             number.box.moveTopLeft({m_content.center().x() - number.box.width() / 2, y});
             ChartItem address = textItem(QString::fromLatin1(ProgramInfo::WebAddress), Kind::Footer);
+            address.uri = QStringLiteral("https://") + address.text + u'/';
             address.box.moveTopLeft({m_content.right() + 1 - address.box.width(), y});
             items << version << number << address;
         }
@@ -496,7 +686,7 @@ private:
         for (int i = 0; i < block.lines.size(); ++i) {
             const int needed = block.lines[i].height + (i == 0 ? headingHeight : 0);
             if (y + needed > m_area.bottom() + 1 && !pageIsEmpty()) {
-                newPage(m_title + QStringLiteral(" (продолжение)"));
+                continuePage();
                 y = m_top;
             }
             if (i == 0 || y == m_top)
@@ -508,6 +698,12 @@ private:
     }
 
     bool pageIsEmpty() const { return m_pages.last().items.size() == 1; } // only its title
+
+    void continuePage()
+    {
+        newPage(m_title + QStringLiteral(" (продолжение)"));
+        m_pages.last().continues = true;
+    }
 
     void newPage(const QString &title)
     {
@@ -565,7 +761,18 @@ void paintItem(QPainter &painter, const ChartItem &item)
     case Kind::Footer:
         painter.setFont(chartFont(item.kind));
         painter.setPen(Qt::black);
-        painter.drawText(item.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+        // a wrapped item's lines one under the other
+        if (const QStringList lines = item.text.split(u'\n'); lines.size() > 1) {
+            for (int i = 0; i < lines.size(); ++i) {
+                const QRect line(item.box.left(),
+                                 item.box.top() + WrappedGap / 2 + i * WrappedLineHeight,
+                                 item.box.width(),
+                                 RowHeight);
+                painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
+            }
+        } else {
+            painter.drawText(item.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+        }
         return;
     case Kind::Picture:
         painter.save();
@@ -601,17 +808,20 @@ QList<ChartPage> layout(const QPageLayout &page)
     QList<ChartPage> pages;
     for (int pass = 0; pass < 3; ++pass) {
         PageFlow flow(content);
+        // on a page of its own, so that each marking's tables have a page of theirs
+        flow.startSection(QStringLiteral("Как читать таблицу"));
+        flow.place(key(starts, content.width()));
+        flow.place(lookAlikes());
+        flow.endSection();
         for (const MarkingPage *markingPage : Catalogue::pages()) {
             flow.startSection(text(markingPage->heading));
-            if (markingPage == Catalogue::pages().front())
-                flow.place(key(starts, content.width()));
             for (const PlacedPicture &picture : markingPage->pictures)
                 flow.place(diagram(*markingPage, picture));
             for (const PositionGroup &group : markingPage->groups) {
                 if (group.options.front().picture)
                     flow.place(bodyGrid(group, content.width()));
                 else
-                    flow.place(optionTable(group));
+                    flow.place(optionTable(group, content.width()));
             }
             flow.endSection();
         }
@@ -619,7 +829,7 @@ QList<ChartPage> layout(const QPageLayout &page)
         flow.startSection(QStringLiteral("Указатель по типам"));
         flow.place(typeIndex(chartPageOf, content.width()));
         flow.endSection();
-        const QList<int> markingStarts = flow.starts().mid(0, qsizetype(Catalogue::pages().size()));
+        const QList<int> markingStarts = flow.starts().mid(1, qsizetype(Catalogue::pages().size()));
         const bool settled = markingStarts == starts;
         starts = markingStarts;
         pages = flow.finish();

@@ -39,10 +39,13 @@ struct ChartItem {
     QList<Choice> choices = {}; // Picture: what its marks show; none for its sample
     QRgb colour = 0; // Swatch
     const Option *option = nullptr; // the first item of the row that shows this option
+    int linksTo = -1; // the chart page that a reference to it leads to
+    QString uri = {}; // the web address that the item shows
 };
 
 struct ChartPage {
     QList<ChartItem> items;
+    bool continues = false; // what the page before began: its title says "(продолжение)"
 };
 
 namespace Chart {

@@ -2,21 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartfile.h"
 
-#include "chart.h"
+#include "chartpdf.h"
 #include "headlessfile.h"
-#include "programinfo.h"
 
-#include <QPageLayout>
-#include <QPdfWriter>
-
-int writeChartFile(const QString &path, const char *command)
+int writeChartFile(const QString &path, const char *command, QPageSize::PageSizeId paper)
 {
-    return writeWithoutWindow(
-        path, command, {"не удалось записать таблицу", "cannot write the chart"}, [](QIODevice &device) {
-            QPdfWriter writer(&device);
-            writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
-            writer.setTitle(QString::fromUtf8(Chart::DocumentName));
-            writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
-            return Chart::print(writer) ? QString() : QStringLiteral("the PDF writer failed");
-        });
+    return writeWithoutWindow(path,
+                              command,
+                              {"не удалось записать таблицу", "cannot write the chart"},
+                              [paper](QIODevice &device) { return Chart::writePdf(device, paper); });
 }

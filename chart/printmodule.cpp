@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -57,6 +59,51 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
     }
 }
 
+// Qt's print dialog makes its printer properties, where a person did not open them, at its
+// "Печать", from the queue's own defaults: it sets the queue's default paper, not the one chosen
+// in the preview's page set-up, which the preview shows. The paper the dialog opened on is put
+// back then, so that the job prints on it and a PDF is written on it.
+class PreviewPaperKeeper : public QObject
+{
+public:
+    explicit PreviewPaperKeeper(QPrintPreviewDialog &preview)
+        : QObject(&preview)
+        , m_printer(*preview.printer())
+    {
+        preview.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            auto *dialog = qobject_cast<QPrintDialog *>(static_cast<QChildEvent *>(event)->child());
+            if (dialog && dialog != m_dialog) {
+                m_dialog = dialog;
+                dialog->installEventFilter(this);
+                connect(dialog, &QDialog::accepted, this, [this] { keepTheOpeningPaper(); });
+            }
+        } else if (event->type() == QEvent::Show && watched == m_dialog) {
+            m_opened = m_printer.pageLayout();
+        }
+        return false;
+    }
+
+private:
+    void keepTheOpeningPaper()
+    {
+        const QList<QDialog *> properties = m_dialog->findChildren<QDialog *>();
+        const bool opened = std::any_of(properties.cbegin(), properties.cend(), [](const QDialog *dialog) {
+            return dialog->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        });
+        if (!opened && m_printer.pageLayout().pageSize() != m_opened.pageSize())
+            m_printer.setPageLayout(m_opened);
+    }
+
+    QPrinter &m_printer;
+    QPrintDialog *m_dialog = nullptr;
+    QPageLayout m_opened;
+};
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const char *name, PaintPages paint)
@@ -74,10 +121,15 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
         printer->setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                        .filePath(QString::fromUtf8(name) + QStringLiteral(".pdf")));
     }
+    new PreviewPaperKeeper(*preview);
     keepWideEnoughForItsToolbar(*preview);
     openToTheKeyboard(*preview);
-    QObject::connect(
-        preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) {
+        // the preview paints its pictures of the pages through a painting engine of its own
+        const bool writesPdf
+            = target->outputFormat() == QPrinter::PdfFormat && target->paintEngine()->type() == QPaintEngine::Pdf;
+        paint(*target, writesPdf ? target->outputFileName() : QString());
+    });
     preview->open();
     return preview;
 }

@@ -4,14 +4,16 @@
 
 class QDialog;
 class QPagedPaintDevice;
+class QString;
 class QWidget;
 
 // Qt's print preview lives in a module of its own, morvane_print, loaded at the first print:
 // linked into the program, Qt PrintSupport would cost every start 1.75 M instructions of
 // relocations, for a menu item that most starts never use.
 
-// Paints every page on the printer; false when it cannot.
-using PaintPages = bool (*)(QPagedPaintDevice &device);
+// Paints every page on the printer; false when it cannot. `pdfFile` names the PDF file the
+// printer writes, when it writes one rather than the preview's pictures or a print job.
+using PaintPages = bool (*)(QPagedPaintDevice &device, const QString &pdfFile);
 
 // The module's one entry: opens the preview of what `paint` draws, window-modal over `parent`,
 // on the printer's own paper; it deletes itself when closed. `name` (UTF-8) names the print

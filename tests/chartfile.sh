@@ -46,6 +46,34 @@ footer=$(pdftotext -f 1 -l 1 "$pdf" - | grep -o 'стр\. 1 из [0-9]*')
 [ "$footer" = "стр. 1 из $pages" ] || fail "the PDF has $pages pages, its first footer says: $footer"
 pdftotext "$pdf" - | grep -q 'Указатель по типам' || fail "the chart has no type index"
 echo "ok: --chart writes an A4 PDF of $pages pages without a display"
+outlined=$(qpdf --json --json-key=outlines "$pdf" | grep -c '"destpageposfrom1"')
+[ "$outlined" -ge 5 ] || fail "the PDF's outline has $outlined entries"
+echo "ok: the PDF has an outline of $outlined entries"
+
+# The paper is the locale's, Letter where LC_PAPER says so, unless --paper names one; --paper
+# takes one of two names, once, and only with --chart.
+paper() { pdfinfo "$1" | sed -n 's/^Page size: *//p'; }
+if localedef -i en_US -f UTF-8 "$scratch/en_US.UTF-8" 2>/dev/null; then
+    env -u LC_ALL LOCPATH="$scratch" LC_PAPER=en_US.UTF-8 "$app" --chart "$scratch/out/letter.pdf" 2>"$err" || fail "LC_PAPER=en_US: $(cat "$err")"
+    case "$(paper "$scratch/out/letter.pdf")" in *'(letter)') ;; *) fail "LC_PAPER=en_US wrote $(paper "$scratch/out/letter.pdf")" ;; esac
+    env -u LC_ALL LOCPATH="$scratch" LC_PAPER=en_US.UTF-8 "$app" --chart "$scratch/out/a4.pdf" --paper A4 2>"$err" || fail "--paper A4: $(cat "$err")"
+    case "$(paper "$scratch/out/a4.pdf")" in *'(A4)') ;; *) fail "--paper A4 wrote $(paper "$scratch/out/a4.pdf")" ;; esac
+    echo "ok: LC_PAPER=en_US.UTF-8 writes the chart on Letter, and --paper A4 on A4"
+else
+    echo "SKIP: no en_US locale can be built here (scripts/setup installs locales)"
+fi
+chart 0 --chart "$scratch/out/letter.pdf" --paper letter
+case "$(paper "$scratch/out/letter.pdf")" in *'(letter)') ;; *) fail "--paper letter wrote $(paper "$scratch/out/letter.pdf")" ;; esac
+rm -f "$scratch/out/letter.pdf" "$scratch/out/a4.pdf"
+for wrong in "--chart $scratch/out/x.pdf --paper a5" "--paper a4" "--chart $scratch/out/x.pdf --paper a4 --paper a4"; do
+    # shellcheck disable=SC2086 # the options, one word each
+    chart 2 $wrong
+    if [ "$(wc -l <"$err")" -ne 2 ] || ! grep -q "^morvane: Option 'paper' " "$err"; then
+        fail "$wrong: $(cat "$err")"
+    fi
+done
+[ ! -e "$scratch/out/x.pdf" ] || fail "a wrong --paper wrote the chart"
+echo "ok: --paper letter writes Letter; a paper it does not know, --paper without --chart or twice end with 2"
 
 # an old, longer file is replaced whole, by renaming the new one over it, and nothing is left beside it
 head -c 1000000 /dev/zero >"$pdf"

@@ -98,7 +98,25 @@ for _ in $(seq 100); do named && break; sleep 0.1; done
 named || fail "the print job is not named \"Morvane — таблица\""
 echo "ok: the chart reaches the scheduler through Qt's CUPS support, with its text and its job name"
 
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" --chart "$work/chart.pdf" || fail "morvane --chart failed"
+# Letter chosen in the print preview's page set-up is the paper Qt lays the chart out on, the
+# paper the job asks the queue for, and the paper of the PDF that comes out of it.
+size() { pdfinfo "$1" | sed -n 's/^Page size: *//p'; }
+lpadmin -d chart || fail "the queue \"chart\" cannot be made the default"
+mkdir -p "$work/home"
+before=$(find "$work/out" -name '*.pdf' | wc -l)
+HOME=$work/home QT_QPA_PLATFORM=offscreen "$printchart" --letter || fail "printchart could not print through the preview"
+for _ in $(seq 600); do
+    [ "$(find "$work/out" -name '*.pdf' | wc -l)" -gt "$before" ] && ! lpstat -o chart 2>/dev/null | grep -q . && break
+    sleep 0.1
+done
+letter=$(find "$work/out" -name '*.pdf' -newer "$pdf" | head -n 1)
+[ -n "$letter" ] || fail "no PDF came out of the queue after printing through the preview"
+handed=$(find "$work/spool" -name 'd*-001' | sort | tail -n 1)
+case "$(size "$handed")" in 612\ x\ 792*) ;; *) fail "the preview handed the scheduler $(size "$handed"), not Letter" ;; esac
+case "$(size "$letter")" in 612\ x\ 792*) ;; *) fail "the queue printed on $(size "$letter"), not Letter" ;; esac
+echo "ok: Letter chosen in the preview is the paper handed to the scheduler and printed on"
+
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" --chart "$work/chart.pdf" --paper a4 || fail "morvane --chart failed"
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 [ "$(pages "$pdf")" = "$(pages "$work/chart.pdf")" ] || fail "the queue's PDF has $(pages "$pdf") pages"
 # page by page as the chart's own PDF: at 48 dots per inch and blurred over the glyphs, which

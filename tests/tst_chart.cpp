@@ -5,15 +5,21 @@
 // and the menu item that opens its print preview.
 #include "catalogue.h"
 #include "chart.h"
+#include "chartpdf.h"
 #include "fonts.h"
 #include "mainwindow.h"
 #include "markingcolours.h"
 #include "picture.h"
 #include "picturepainter.h"
+#include "programinfo.h"
 #include "testsupport.h"
 #include "typeindex.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -59,6 +65,25 @@ QByteArray run(const QString &tool, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
+// The chart's PDF on the paper, as `morvane --chart` writes it.
+bool writeChart(const QString &path, QPageSize::PageSizeId paper)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && Chart::writePdf(file, paper).isEmpty();
+}
+
+// The PDF's objects as qpdf reads them: its JSON, version 2, object by object.
+QJsonObject pdfObjects(const QString &pdf)
+{
+    return QJsonDocument::fromJson(run(QStringLiteral("qpdf"),
+                                       {QStringLiteral("--json=2"),
+                                        QStringLiteral("--json-key=qpdf"),
+                                        QStringLiteral("--json-key=pages"),
+                                        QStringLiteral("--json-key=outlines"),
+                                        pdf}))
+        .object();
+}
+
 QString title(const ChartPage &page)
 {
     for (const ChartItem &item : page.items) {
@@ -70,8 +95,8 @@ QString title(const ChartPage &page)
 
 constexpr char IndexTitle[] = "Указатель по типам";
 
-// What the marking pages show of the catalogue, page by page joined: each row's texts, pictures
-// and swatches, without the titles, headings and footers that each page has. (The index has an
+// What the marking pages show of the catalogue, page by page joined: each row's texts (as one
+// line), pictures and swatches, without the titles, headings and footers that each page has. (The index has an
 // entry for each page a type's rows stand on, and so more on smaller paper.)
 QStringList contents(const QList<ChartPage> &pages)
 {
@@ -80,9 +105,10 @@ QStringList contents(const QList<ChartPage> &pages)
         if (title(page).startsWith(QString::fromUtf8(IndexTitle)))
             break;
         for (const ChartItem &item : page.items) {
-            if (item.kind == ChartItem::Kind::Text)
-                shown.append(QString(item.text).replace(QRegularExpression(QStringLiteral("стр\\. \\d+")),
-                                                        QStringLiteral("стр. N")));
+            if (item.kind == ChartItem::Kind::Text) // words broken where the paper's width breaks them
+                shown.append(QString(item.text)
+                                 .replace(u'\n', u' ')
+                                 .replace(QRegularExpression(QStringLiteral("стр\\. \\d+")), QStringLiteral("стр. N")));
             else if (item.kind == ChartItem::Kind::Picture)
                 shown.append(QStringLiteral("picture %1 from %2, %3")
                                  .arg(quintptr(item.picture))
@@ -192,7 +218,15 @@ private slots:
     void shouldNameEverySymbolBesideItsRow();
     void shouldSayUnderEveryMarkedBodyWhatItCarries();
     void shouldSayInTheKeyHowToReadTheChart();
+    void shouldGiveNoLeadOrderAsARule();
+    void shouldHoldEachMarkingsTablesOnOnePage_data();
+    void shouldHoldEachMarkingsTablesOnOnePage();
     void shouldPointFromTheIndexToThePagesOfEveryType();
+    void shouldFindEveryDesignationInBothSpellings();
+    void shouldLinkEveryReferenceToItsPage();
+    void shouldTagTheTextInReadingOrder();
+    void shouldLetterPicturesAtTheBodyTextsSize();
+    void shouldShowLookAlikeColoursSideBySide();
     void shouldDrawNoBitmap();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo_data();
     void shouldDrawPicturesAndSwatchesAsTheWindowsDo();
@@ -217,12 +251,10 @@ void tst_Chart::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_pdf = m_dir.filePath(QStringLiteral("chart.pdf"));
-    QPdfWriter writer(m_pdf);
-    writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
-    QVERIFY(Chart::print(writer));
-    m_pages = Chart::layout(writer.pageLayout());
+    QVERIFY(writeChart(m_pdf, QPageSize::A4));
+    m_pages = Chart::layout(Chart::pageLayout(QPageSize(QPageSize::A4)));
     QVERIFY(!m_pages.isEmpty());
-    m_content = writer.pageLayout().paintRectPixels(Chart::UnitsPerInch);
+    m_content = Chart::pageLayout(QPageSize(QPageSize::A4)).paintRectPixels(Chart::UnitsPerInch);
     m_words = words(m_pdf);
     QVERIFY(!m_words.isEmpty());
 }
@@ -386,20 +418,41 @@ void tst_Chart::shouldSetEveryWordInsideItsBox()
 }
 
 // Each symbol's words stand on its row, between it and its type, and no two symbols have the
-// same words: a symbol in hand is matched without another to compare it with.
+// same words: a symbol in hand is matched without another to compare it with. Where the table
+// goes two symbols a line, the words may take more than one line of their cell.
 void tst_Chart::shouldNameEverySymbolBesideItsRow()
 {
-    const MarkingPage &page = Catalogue::codePage;
-    const QString table = sectionText(text(page.heading), true);
-    const PositionGroup &types = page.groups.front();
+    const PositionGroup &types = Catalogue::codePage.groups.front();
     QVERIFY(types.picture);
     QSet<QString> told;
     for (const Option &option : types.options) {
-        const QRegularExpression row(
-            QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
-                .arg(QRegularExpression::escape(inWords(option)), QRegularExpression::escape(text(option.result))),
-            QRegularExpression::MultilineOption);
-        QVERIFY2(table.contains(row), qPrintable(inWords(option)));
+        const ChartPage *page = nullptr;
+        const ChartItem *symbol = nullptr;
+        for (const ChartPage &each : std::as_const(m_pages)) {
+            for (const ChartItem &item : each.items) {
+                if (item.option == &option && item.kind == ChartItem::Kind::Picture) {
+                    page = &each;
+                    symbol = &item;
+                }
+            }
+        }
+        QVERIFY2(symbol, qPrintable(text(option.result)));
+        const auto onTheRow = [symbol](const ChartItem &item) {
+            return item.kind == ChartItem::Kind::Text && item.box.top() < symbol->box.bottom()
+                && item.box.bottom() > symbol->box.top() && item.box.left() > symbol->box.right();
+        };
+        // the first two texts right of the symbol on its row: its words, then its type
+        QList<const ChartItem *> right;
+        for (const ChartItem &item : page->items) {
+            if (onTheRow(item))
+                right.append(&item);
+        }
+        std::sort(right.begin(), right.end(), [](const ChartItem *a, const ChartItem *b) {
+            return a->box.left() < b->box.left();
+        });
+        QVERIFY(right.size() >= 2);
+        QCOMPARE(QString(right[0]->text).replace(u'\n', u' '), inWords(option));
+        QCOMPARE(right[1]->text, text(option.result));
         told.insert(inWords(option));
     }
     QCOMPARE(told.size(), types.options.size());
@@ -438,15 +491,29 @@ void tst_Chart::shouldSayUnderEveryMarkedBodyWhatItCarries()
     QCOMPARE(bodies, 36);
 }
 
-// The first page says how to hold the part and what its leads are, which page is for which
-// marking and on which chart page that begins, and in which order the positions stand on each
-// page that has a year and a month.
+// The first page says how to hold the part; that the letters under the leads are the
+// catalogue pictures' and a type's own datasheet decides; that the field-effect types' leads are
+// not given; which page is for which marking and on which chart page it stands; and in which
+// order the positions stand on each page that has a year and a month.
 void tst_Chart::shouldSayInTheKeyHowToReadTheChart()
 {
     const QString key = pageText(0);
     QVERIFY2(key.contains(QStringLiteral("Держите транзистор выводами вниз, плоской стороной к себе.")),
              qPrintable(key));
-    QVERIFY(key.contains(QStringLiteral("Выводы слева направо: К — коллектор, Б — база, Э — эмиттер.")));
+    QVERIFY(key.contains(QStringLiteral("Буквы К, Б, Э под выводами — это буквы рисунков каталога, а не правило "
+                                        "для всех типов")));
+    QVERIFY(
+        key.contains(QStringLiteral("решает справочный лист (datasheet) вашего типа: сверьтесь с ним перед пайкой.")));
+    QStringList fieldEffect;
+    for (const TypeEntry &type : TypeIndex::types()) {
+        if (type.family.letters == QStringLiteral("КП"))
+            fieldEffect.append(type.name());
+    }
+    QVERIFY(!fieldEffect.isEmpty());
+    QVERIFY2(key.contains(fieldEffect.join(QStringLiteral(", "))
+                          + QStringLiteral(" — полевые транзисторы: у них нет коллектора, базы и эмиттера, и их "
+                                           "выводы здесь не даны.")),
+             qPrintable(key));
     for (const MarkingPage *page : Catalogue::pages()) {
         const QRegularExpression where(
             QStringLiteral("%1: («[^»]+», стр\\. \\d+ и )*«%2», стр\\. (\\d+)")
@@ -456,7 +523,7 @@ void tst_Chart::shouldSayInTheKeyHowToReadTheChart()
         QVERIFY2(found.hasMatch(), page->tab);
         const int begins = found.captured(2).toInt() - 1;
         QVERIFY2(pageText(begins).startsWith(text(page->heading) + u' '), page->tab);
-        QVERIFY2(begins == 0 || !pageText(begins - 1).contains(text(page->heading)), page->tab);
+        QVERIFY2(!pageText(begins - 1).contains(text(page->heading)), page->tab);
 
         QStringList titles;
         for (const PositionGroup &group : page->groups)
@@ -466,6 +533,253 @@ void tst_Chart::shouldSayInTheKeyHowToReadTheChart()
             QVERIFY2(key.contains(QStringLiteral("«%1»: %2").arg(text(page->tab), titles.join(QStringLiteral(", ")))),
                      page->tab);
     }
+}
+
+// No sentence anywhere gives the leads' order as a rule, and each field-effect type's entry in the
+// index says its leads are not given.
+void tst_Chart::shouldGiveNoLeadOrderAsARule()
+{
+    const QString all = simplified(run(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}));
+    QVERIFY(!all.isEmpty());
+    static const QRegularExpression rule(
+        QStringLiteral("(слева направо|справа налево|[КБЭ] — (коллектор|база|эмиттер))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!all.contains(rule), qPrintable(all.mid(qMax(0, int(all.indexOf(rule)) - 80), 200)));
+    const QString index = sectionText(QString::fromUtf8(IndexTitle));
+    for (const TypeEntry &type : TypeIndex::types()) {
+        if (type.family.letters != QStringLiteral("КП"))
+            continue;
+        QVERIFY2(
+            index.contains(QRegularExpression(QStringLiteral("%1 \\(%2\\) полевой транзистор, выводы здесь не даны;")
+                                                  .arg(type.name(), type.family.letters + type.family.digits))),
+            qPrintable(type.name()));
+    }
+}
+
+// On A4 and on Letter, read back from the PDF `--chart` writes on it: each page of tables stands
+// whole on the chart page the key names for it; the marked bodies of a page, too many for one,
+// on that page and the next, the two sides of one sheet.
+void tst_Chart::shouldHoldEachMarkingsTablesOnOnePage_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::newRow("A4") << int(QPageSize::A4);
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+}
+
+void tst_Chart::shouldHoldEachMarkingsTablesOnOnePage()
+{
+    QFETCH(int, paper);
+    const QString pdf = m_dir.filePath(QStringLiteral("paper%1.pdf").arg(paper));
+    QVERIFY(writeChart(pdf, QPageSize::PageSizeId(paper)));
+    const QList<ChartPage> pages = Chart::layout(Chart::pageLayout(QPageSize(QPageSize::PageSizeId(paper))));
+    const auto textOf = [&pdf](int page) {
+        const QString number = QString::number(page + 1);
+        return simplified(run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+    };
+    const QString key = textOf(0);
+    for (const MarkingPage *page : Catalogue::pages()) {
+        const QRegularExpressionMatch named
+            = QRegularExpression(QStringLiteral("«%1», стр\\. (\\d+)").arg(QRegularExpression::escape(text(page->tab))))
+                  .match(key);
+        QVERIFY2(named.hasMatch(), page->tab);
+        const int at = named.captured(1).toInt() - 1;
+        const QString there = textOf(at);
+        QVERIFY2(there.startsWith(text(page->heading)), page->tab);
+        for (const PositionGroup &group : page->groups) {
+            QSet<int> onPages;
+            for (const ChartPage &chartPage : pages) {
+                for (const ChartItem &item : chartPage.items) {
+                    if (item.option && group.options.data() <= item.option
+                        && item.option < group.options.data() + group.options.size())
+                        onPages.insert(int(&chartPage - pages.data()));
+                }
+            }
+            if (group.options.front().picture) {
+                QVERIFY2(onPages.size() <= 2 && onPages.contains(at) && (onPages.size() == 1 || at % 2 == 0),
+                         qPrintable(page->tab + QStringLiteral(" bodies on %1 pages").arg(onPages.size())));
+                continue;
+            }
+            QCOMPARE(onPages, QSet<int> {at});
+            QVERIFY2(there.contains(text(group.title)), group.title);
+            for (const Option &option : group.options)
+                QVERIFY2(there.contains(text(option.result)), qPrintable(text(option.result)));
+        }
+    }
+}
+
+// A phone's search finds every designation in both spellings, with the space and without it.
+void tst_Chart::shouldFindEveryDesignationInBothSpellings()
+{
+    const QString all = simplified(run(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}));
+    for (const TypeEntry &type : TypeIndex::types()) {
+        QVERIFY2(all.contains(type.name()), qPrintable(type.name()));
+        QVERIFY2(all.contains(type.family.letters + type.family.digits), qPrintable(type.name()));
+    }
+}
+
+// Each reference in the key and the index is a link to the page it names, which begins with that
+// page's heading; each footer's address a link to the web page; the outline has an entry for each
+// section, leading to its first page; the document's language is Russian, and viewers show its
+// title. Read back with qpdf.
+void tst_Chart::shouldLinkEveryReferenceToItsPage()
+{
+    const QJsonObject json = pdfObjects(m_pdf);
+    const QJsonObject objects = json.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const auto object = [&objects](const QJsonValue &reference) {
+        return objects.value(QStringLiteral("obj:") + reference.toString()).toObject().value(QStringLiteral("value"));
+    };
+    const QJsonObject root = object(objects.value(QStringLiteral("trailer"))
+                                        .toObject()
+                                        .value(QStringLiteral("value"))
+                                        .toObject()
+                                        .value(QStringLiteral("/Root")))
+                                 .toObject();
+    QCOMPARE(root.value(QStringLiteral("/Lang")).toString(), QStringLiteral("u:ru"));
+    QVERIFY(
+        root.value(QStringLiteral("/ViewerPreferences")).toObject().value(QStringLiteral("/DisplayDocTitle")).toBool());
+
+    QHash<QString, int> pageOf;
+    const QJsonArray pages = json.value(QStringLiteral("pages")).toArray();
+    QCOMPARE(pages.size(), m_pages.size());
+    for (const auto &page : pages)
+        pageOf.insert(page[QStringLiteral("object")].toString(), page[QStringLiteral("pageposfrom1")].toInt() - 1);
+
+    QStringList sections;
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        if (!title(page).endsWith(QStringLiteral("(продолжение)")))
+            sections.append(title(page));
+    }
+    QStringList outline;
+    for (const auto &entry : json.value(QStringLiteral("outlines")).toArray()) {
+        const int page = entry[QStringLiteral("destpageposfrom1")].toInt() - 1;
+        QCOMPARE(entry[QStringLiteral("title")].toString(), title(m_pages.value(page)));
+        outline.append(entry[QStringLiteral("title")].toString());
+    }
+    QCOMPARE(outline, sections);
+    QCOMPARE(outline.size(), qsizetype(Catalogue::pages().size()) + 2); // the key, the markings, the index
+
+    int pageLinks = 0;
+    static const QRegularExpression reference(QStringLiteral("^«([^»]+)», стр\\. (\\d+)[.:]?$"));
+    for (int p = 0; p < pages.size(); ++p) {
+        const QJsonValue page = object(pages[p][QStringLiteral("object")]);
+        int addresses = 0;
+        for (const auto &each : page[QStringLiteral("/Annots")].toArray()) {
+            const QJsonObject annotation = object(each).toObject();
+            const QJsonArray rect = annotation.value(QStringLiteral("/Rect")).toArray();
+            const qreal height = Chart::pageLayout(QPageSize(QPageSize::A4)).fullRectPoints().height();
+            const QRectF box(QPointF(rect[0].toDouble(), height - rect[3].toDouble()) * UnitsPerPoint,
+                             QPointF(rect[2].toDouble(), height - rect[1].toDouble()) * UnitsPerPoint);
+            QStringList inside;
+            for (const Word &word : std::as_const(m_words)) {
+                if (word.page == p && box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
+                    inside.append(word.text);
+            }
+            const QString shown = inside.join(u' ');
+            const QJsonObject action = annotation.value(QStringLiteral("/A")).toObject();
+            if (!action.isEmpty()) {
+                QCOMPARE(shown, QString::fromLatin1(ProgramInfo::WebAddress));
+                QCOMPARE(action.value(QStringLiteral("/URI")).toString(),
+                         QStringLiteral("u:https://%1/").arg(QLatin1StringView(ProgramInfo::WebAddress)));
+                ++addresses;
+                continue;
+            }
+            const QRegularExpressionMatch named = reference.match(shown);
+            QVERIFY2(named.hasMatch(), qPrintable(QStringLiteral("page %1: \"%2\"").arg(p + 1).arg(shown)));
+            const int target = pageOf.value(annotation.value(QStringLiteral("/Dest")).toArray().at(0).toString(), -1);
+            QCOMPARE(target + 1, named.captured(2).toInt());
+            const auto tab = std::find_if(Catalogue::pages().begin(),
+                                          Catalogue::pages().end(),
+                                          [&](const MarkingPage *m) { return text(m->tab) == named.captured(1); });
+            QVERIFY(tab != Catalogue::pages().end());
+            QVERIFY2(title(m_pages[target]).startsWith(text((*tab)->heading)), qPrintable(shown));
+            ++pageLinks;
+        }
+        QCOMPARE(addresses, 1);
+    }
+    QVERIFY(pageLinks > TypeIndex::types().size());
+}
+
+// The PDF is tagged: a screen reader reads each page's title as a heading, then its text in the
+// layout's order, a colour before the type it gives, as the rows read, and not the footers.
+// Read back with poppler's structure tree.
+void tst_Chart::shouldTagTheTextInReadingOrder()
+{
+    QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {m_pdf}))
+                .contains(QRegularExpression(QStringLiteral("Tagged: +yes"))));
+    // role and text of each element, as pdfinfo lists them: the role, then the text quoted on the next line
+    QStringList roles;
+    QStringList texts;
+    const QStringList lines
+        = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), m_pdf})).split(u'\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString text = lines[i + 1].trimmed();
+        if (lines[i].trimmed().endsWith(QStringLiteral("(block)")) && text.startsWith(u'"')) {
+            roles.append(lines[i].trimmed().section(u' ', 0, 0));
+            texts.append(QString(text).remove(u'"').replace(u'\t', u' ').simplified());
+        }
+    }
+    QVERIFY(!texts.isEmpty());
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        const qsizetype at = texts.indexOf(title(page));
+        QVERIFY2(at >= 0 && roles[at] == QStringLiteral("H1"), qPrintable(title(page)));
+    }
+    QVERIFY(!texts.contains(QString::fromLatin1(ProgramInfo::WebAddress)));
+    const qsizetype page = texts.indexOf(text(Catalogue::fourDotPage.heading));
+    const PositionGroup &types = Catalogue::fourDotPage.groups.front();
+    for (const Option &option : types.options) {
+        const qsizetype at = texts.indexOf(text(option.colour->name), page);
+        QVERIFY2(at >= 0 && texts.value(at + 1) == text(option.result), qPrintable(text(option.result)));
+    }
+}
+
+// The letters and words drawn inside pictures are at least as high as the body text's small
+// letters: the index draws its symbols as large as their table does.
+void tst_Chart::shouldLetterPicturesAtTheBodyTextsSize()
+{
+    QFont font;
+    font.setFamilies(Fonts::sansSerif());
+    font.setPixelSize(16);
+    const qreal xHeight = QFontMetricsF(font).xHeight();
+    int lettered = 0;
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        for (const ChartItem &item : page.items) {
+            if (item.kind != ChartItem::Kind::Picture)
+                continue;
+            const QRect shown(item.from, item.box.size() / item.scale);
+            for (const Text &words : item.picture->texts) {
+                const QPoint top
+                    = words.topCentre + (item.picture->body == Body::None ? QPoint() : item.picture->bodyAt);
+                if (!shown.contains(top))
+                    continue;
+                QVERIFY2(words.glyphs->height * item.scale >= xHeight,
+                         qPrintable(QStringLiteral("%1 on %2: %3 units high")
+                                        .arg(QString::fromUtf16(words.text), title(page))
+                                        .arg(words.glyphs->height * item.scale)));
+                ++lettered;
+            }
+        }
+    }
+    QVERIFY(lettered > 0);
+}
+
+// The key shows the colours easily taken for one another side by side, each swatch with its name
+// beside it, on one line a set.
+void tst_Chart::shouldShowLookAlikeColoursSideBySide()
+{
+    const QString key = pageText(0, true);
+    for (const QStringList &set :
+         {QStringList {QStringLiteral("синий"), QStringLiteral("голубой"), QStringLiteral("электрик")},
+          QStringList {QStringLiteral("серый"), QStringLiteral("серебристый")},
+          QStringList {QStringLiteral("коричневый"), QStringLiteral("тёмно-коричневый")}}) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1\\s*$").arg(set.join(QStringLiteral("\\s+"))),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(key.contains(line), qPrintable(set.join(u' ')));
+    }
+    int swatches = 0;
+    for (const ChartItem &item : m_pages.front().items)
+        swatches += item.kind == ChartItem::Kind::Swatch;
+    QCOMPARE(swatches, 7);
 }
 
 // Each entry of the index names a page and the number of a chart page where that page's
@@ -484,9 +798,23 @@ void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
         return texts.value(page);
     };
     const QString index = sectionText(QString::fromUtf8(IndexTitle), true);
-    QVERIFY(!index.contains(QRegularExpression(QStringLiteral("К[ТП]\\d"))));
+    // each body's number with its letters or «без буквы», never a bare number
+    QVERIFY(!simplified(index.toUtf8()).contains(QRegularExpression(QStringLiteral("№ \\d+(,|$)"))));
     static const QRegularExpression typeName(QStringLiteral("^(К[ТП] \\d+)\\s"));
     static const QRegularExpression entry(QStringLiteral("«([^»]+)», стр\\. (\\d+):"));
+    // the layout's items of each type's line, after its name, in their order
+    QHash<QString, QList<const ChartItem *>> entriesOf;
+    QString named;
+    for (const ChartPage &page : std::as_const(m_pages)) {
+        if (!title(page).startsWith(QString::fromUtf8(IndexTitle)))
+            continue;
+        for (const ChartItem &item : page.items) {
+            if (item.kind == ChartItem::Kind::Text && item.box.left() == m_content.left())
+                named = byName.contains(item.text.section(u' ', 0, 1)) ? item.text.section(u' ', 0, 1) : QString();
+            else if (!named.isEmpty())
+                entriesOf[named].append(&item);
+        }
+    }
     QSet<QString> pointed;
     const TypeEntry *type = nullptr;
     for (const QString &line : index.split(u'\n')) {
@@ -505,11 +833,25 @@ void tst_Chart::shouldPointFromTheIndexToThePagesOfEveryType()
                 const QString result = text(ref.option().result);
                 results.append(result);
                 const QString rest = designation(result).rest;
-                if (ref.option().picture && !rest.isEmpty())
+                if (ref.option().picture)
                     QVERIFY2(simplified(index.toUtf8())
-                                 .contains(QRegularExpression(
-                                     QStringLiteral("(№ |, )%1 %2(,|\\s|$)").arg(ref.index + 1).arg(rest))),
+                                 .contains(
+                                     QRegularExpression(QStringLiteral("№ %1 %2(,|\\s|$)")
+                                                            .arg(ref.index + 1)
+                                                            .arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest))),
                              qPrintable(result));
+                if (ref.group->picture) {
+                    // the reference, the symbol, its words, one after another in the type's entries
+                    const QList<const ChartItem *> &items = entriesOf.value(type->name());
+                    bool told = false;
+                    for (int i = 2; i < items.size(); ++i) {
+                        told = told
+                            || (items[i - 2]->text == found.captured(0)
+                                && items[i - 1]->kind == ChartItem::Kind::Picture
+                                && QString(items[i]->text).replace(u'\n', u' ') == inWords(ref.option()));
+                    }
+                    QVERIFY2(told, qPrintable(result));
+                }
             }
             const auto standsThere = [&](const QString &result) {
                 return textOf(page).contains(
@@ -561,7 +903,8 @@ void tst_Chart::shouldDrawPicturesAndSwatchesAsTheWindowsDo()
         else if (item.kind == ChartItem::Kind::Swatch && !swatch)
             swatch = &item;
     }
-    if (page + 1 < m_pages.size())
+    // every page of a marking has its pictures
+    if (page > 0 && !title(m_pages[page]).startsWith(QString::fromUtf8(IndexTitle)))
         QVERIFY(!pictures.isEmpty());
     for (const ChartItem *item : {pictures.value(0), pictures.value(pictures.size() - 1)}) {
         if (!item)
@@ -722,6 +1065,9 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
     pages->print();
     QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {printed}))
                 .contains(QStringLiteral("Title:           %1\n").arg(QString::fromUtf8(Chart::DocumentName))));
+    // with its outline, as the file --chart writes
+    QCOMPARE(pdfObjects(printed).value(QStringLiteral("outlines")).toArray().size(),
+             qsizetype(Catalogue::pages().size()) + 2);
     QCOMPARE(pages->pageCount(), Chart::layout(preview->printer()->pageLayout()).size());
     if (preview->printer()->pageLayout().pageSize().id() == QPageSize::A4)
         QCOMPARE(pages->pageCount(), m_pages.size());

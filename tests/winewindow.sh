@@ -31,9 +31,15 @@ echo "ok: --help prints the usage, an unknown option ends it with status 2"
 
 # The printable chart, written as a PDF with its text, as on Linux.
 chart_dir=$(mktemp -d)
+# The paper is the user's locale's (Wine takes it from the Unix locale), or the one --paper names.
 (cd "$chart_dir" && "$wine_run" "$wine_dir" -- "$app" --chart chart.pdf) || fail "--chart ended with status $?"
 pdftotext "$chart_dir/chart.pdf" - | grep -q 'Указатель по типам' || fail "the chart has no type index"
-pdfinfo "$chart_dir/chart.pdf" | grep -q '^Page size: .*(A4)$' || fail "the chart is not on A4"
+pdfinfo "$chart_dir/chart.pdf" | grep -q '^Page size: .*(\(A4\|letter\))$' || fail "the chart is neither on A4 nor on Letter"
+for paper in a4 letter; do
+    (cd "$chart_dir" && "$wine_run" "$wine_dir" -- "$app" --chart $paper.pdf --paper $paper) \
+        || fail "--chart --paper $paper ended with status $?"
+    pdfinfo "$chart_dir/$paper.pdf" | grep -qi "^Page size: .*($paper)$" || fail "--paper $paper wrote another paper"
+done
 rm -rf "$chart_dir"
 echo "ok: --chart writes the chart on A4, with its text"
 

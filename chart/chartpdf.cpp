@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 Morvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartpdf.h"
+
+#include "chart.h"
+#include "programinfo.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#ifdef MORVANE_PDF_NAVIGATION
+#include "pdfnavigation.h"
+#endif
+
+namespace {
+
+#ifdef MORVANE_PDF_NAVIGATION
+constexpr qreal PointsPerUnit = 72.0 / Chart::UnitsPerInch;
+
+QString titleOf(const ChartPage &page)
+{
+    for (const ChartItem &item : page.items) {
+        if (item.kind == ChartItem::Kind::Title)
+            return item.text;
+    }
+    return {};
+}
+
+// The chart's references and address as links, and its sections as the outline's entries.
+PdfNavigation navigationOf(const QList<ChartPage> &chart)
+{
+    PdfNavigation navigation {.pages = int(chart.size()), .links = {}, .outline = {}};
+    for (int p = 0; p < chart.size(); ++p) {
+        if (!chart[p].continues)
+            navigation.outline.append({titleOf(chart[p]), p});
+        for (const ChartItem &item : chart[p].items) {
+            if (item.linksTo >= 0 || !item.uri.isEmpty()) {
+                const QRectF box(QPointF(item.box.topLeft()) * PointsPerUnit, QSizeF(item.box.size()) * PointsPerUnit);
+                navigation.links.append({p, box, item.text, item.linksTo, item.uri});
+            }
+        }
+    }
+    return navigation;
+}
+#endif
+
+} // namespace
+
+namespace Chart {
+
+bool addsNavigation()
+{
+#ifdef MORVANE_PDF_NAVIGATION
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page)
+{
+#ifdef MORVANE_PDF_NAVIGATION
+    return withPdfNavigation(pdf, navigationOf(layout(page)));
+#else
+    Q_UNUSED(page);
+    return pdf;
+#endif
+}
+
+QString writePdf(QIODevice &device, QPageSize::PageSizeId paper)
+{
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&written);
+    writer.setPageLayout(pageLayout(QPageSize(paper)));
+    writer.setTitle(QString::fromUtf8(DocumentName));
+    writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
+    if (!print(writer))
+        return QStringLiteral("the PDF writer failed");
+    const std::optional<QByteArray> pdf = withNavigation(written.data(), writer.pageLayout());
+    if (!pdf)
+        return QStringLiteral("the PDF library could not read the PDF written");
+    // written on until the device refuses, when its error says why (a full disk, a file-size
+    // limit): a write cut short by the limit tells nothing yet
+    for (qsizetype done = 0; done < pdf->size();) {
+        const qint64 written = device.write(pdf->constData() + done, pdf->size() - done);
+        if (written <= 0)
+            return device.errorString();
+        done += written;
+    }
+    return {};
+}
+
+bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
+{
+    if (!print(device))
+        return false;
+    if (pdfFile.isEmpty() || !addsNavigation())
+        return true;
+    QFile written(pdfFile);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> pdf = withNavigation(written.readAll(), device.pageLayout());
+    written.close();
+    QSaveFile file(pdfFile);
+    return pdf && file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.commit();
+}
+
+} // namespace Chart
