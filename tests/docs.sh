@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The copies in docs/ are what the build makes now: the web page byte for byte, and, under the Qt
-# they were taken with, the screenshots and the chart's first page pixel for pixel and the
+# they were taken with, the screenshots and the chart's pictured page pixel for pixel and the
 # chart's text. A change to a page or a picture fails here until scripts/screenshots is run and
 # what it changed is committed.
 #   docs.sh MORVANE SCREENSHOTS DOCS QT_VERSION DOCS_QT_VERSION
@@ -20,7 +20,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 stale="docs/ is not what the build makes; ./scripts/screenshots writes it anew, then commit it"
 
-"$app" --html "$scratch/morvane.html" || fail "morvane --html"
+"$(dirname "$0")/../scripts/write-docs" "$app" "$screenshots" "$scratch" 2>/dev/null || fail "scripts/write-docs"
 cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
 echo "ok: docs/morvane.html is the page the build writes"
 
@@ -28,9 +28,6 @@ if [ "$qt" != "$docs_qt" ]; then
     echo "ok: the pictures are taken with Qt $docs_qt and this is Qt $qt, which draws otherwise: not compared"
     exit 0
 fi
-QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 "$screenshots" "$scratch" 2>/dev/null || fail "morvane_screenshots"
-"$app" --chart "$scratch/chart.pdf" || fail "morvane --chart"
-pdftoppm -r 96 -f 1 -l 1 -singlefile -png "$scratch/chart.pdf" "$scratch/chart" || fail "pdftoppm"
 for picture in "$docs"/*.png; do
     name=$(basename "$picture")
     [ -f "$scratch/$name" ] || fail "$name: the build makes no such picture; $stale"
@@ -40,4 +37,4 @@ for made in "$scratch"/*.png; do
     [ -f "$docs/$(basename "$made")" ] || fail "$(basename "$made") is missing: $stale"
 done
 [ "$(pdftotext "$scratch/chart.pdf" -)" = "$(pdftotext "$docs/chart.pdf" -)" ] || fail "chart.pdf: $stale"
-echo "ok: every screenshot, the chart's first page and its text are what the build makes"
+echo "ok: every screenshot, the chart's pictured page and its text are what the build makes"
