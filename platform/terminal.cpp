@@ -8,6 +8,8 @@
 #include <string>
 
 #ifdef Q_OS_WIN
+#include "classiclook.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -96,8 +98,9 @@ QString asTable(const QString &text)
 }
 
 // Started from Explorer or a shortcut, the program has no stream to write to: the text goes to a
-// message box. Qt's box, which shows the help as a table, needs an application object of its
-// own, which only a program that has none yet can make; later, Windows' own box shows the text.
+// message box. Qt's box, which shows the help as a table in the program's own look and face,
+// needs an application object of its own, which only a program that has none yet can make;
+// later, Windows' own box shows the text.
 void showInWindow(std::FILE *stream, const QString &text)
 {
     const QString title = QString::fromLatin1(ProgramInfo::Title);
@@ -110,7 +113,8 @@ void showInWindow(std::FILE *stream, const QString &text)
     }
     int argc = 1;
     char *argv[] = {const_cast<char *>(ProgramInfo::Command), nullptr};
-    const QApplication app(argc, argv);
+    QApplication app(argc, argv);
+    applyClassicLook(app);
     QMessageBox box(stream == stderr ? QMessageBox::Critical : QMessageBox::Information, title, QString());
     box.setTextFormat(Qt::RichText);
     box.setText(asTable(text.trimmed()));
