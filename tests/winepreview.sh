@@ -38,12 +38,14 @@ title="Morvane v$(echo "$version" | tr -d '\r' | cut -d' ' -f2)"
 start_xvfb
 start_window_manager openbox || fail "openbox did not start"
 trap 'end_session; restore_dpi' EXIT
-# the DPI, the window's size there, and the height of the preview's toolbar band
-for setting in "144 780x671 48" "192 1040x894 64"; do
-# shellcheck disable=SC2086 # three words
+# the DPI and the window's size there
+for setting in "144 780x671" "192 1040x894"; do
+# shellcheck disable=SC2086 # two words
 set -- $setting
-dpi_now=$1 window_size=$2 band=$3
+dpi_now=$1 window_size=$2
 wine_run reg add "$desktop" /v LogPixels /t REG_DWORD /d "$dpi_now" /f >/dev/null 2>&1 || fail "could not set $dpi_now dpi"
+# Wine reads the DPI as its server starts
+WINEPREFIX="$wine_dir/prefix" wineserver -k 2>/dev/null
 
 wine_run "$app" >/dev/null 2>&1 &
 pid=$!
@@ -60,11 +62,16 @@ xwininfo -id "$preview" | awk -v sw="$screen_w" -v sh="$screen_h" '/Absolute upp
     /Width/ { w = $NF } /Height/ { h = $NF } END { exit !(x >= 0 && y >= 0 && x + w <= sw && y + h <= sh) }' \
     || fail "the preview is not whole on the screen: $(xwininfo -id "$preview" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 
-# last_button: the right end of the dark pixels in the toolbar's band (the top $band pixels, less
-# the window's right edge), once the preview has drawn the grey around its page
+# last_button: the right end of the dark pixels in the toolbar's band (above the frame round the
+# pages, less the window's right edge), once the preview has drawn the grey round its page; the
+# band's height is left in $band
 last_button() {
     width=$(xwininfo -id "$preview" | sed -n 's/^ *Width: *//p')
     import -window "$preview" "$XDG_RUNTIME_DIR/preview.png" || return 1
+    # down the right edge, past the last button, the toolbar's grey goes to the frame round the pages
+    band=$(convert "$XDG_RUNTIME_DIR/preview.png" -crop 1x200+$((width - 20))+0 +repage -colorspace gray -depth 8 txt:- \
+        | awk -F'[,:() ]+' 'NR > 1 && $2 > 3 && $3 < 150 { print $2 - 1; exit }')
+    [ -n "$band" ] || return 1
     grey=$(convert "$XDG_RUNTIME_DIR/preview.png" -crop +0+"$band" +repage -fuzz 2% -fill black \
         +opaque 'rgb(160,160,164)' -format '%[fx:mean > 0.1]' info:)
     [ "$grey" = 1 ] || return 1
@@ -72,7 +79,8 @@ last_button() {
         -negate -scale $((width - 8))x1! -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $3 > 0 { x = $1 } END { if (x == "") exit 1; print x }'
 }
 poll 20 last_button || fail "the preview showed no page, or no toolbar"
-end=$(last_button)
+last_button >"$XDG_RUNTIME_DIR/end"
+end=$(cat "$XDG_RUNTIME_DIR/end")
 cp "$XDG_RUNTIME_DIR/preview.png" "$(dirname "$wine_dir")/preview-$dpi_now-dpi.png"
 dialogs='^(Экспорт в PDF|Печать|Print)$'
 xdotool mousemove --window "$preview" $((end - band / 3)) $((band / 2)) click 1
