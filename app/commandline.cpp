@@ -62,7 +62,7 @@ int usageError(const Message &error)
     const Message tryHelp = said(Say::TryHelp, QString::fromLatin1(ProgramInfo::Command));
     print(stderr,
           Message {withCommand(escapedControls(error.russian)) + tryHelp.russian + u'\n',
-                withCommand(escapedControls(error.english)) + tryHelp.english + u'\n'});
+                   withCommand(escapedControls(error.english)) + tryHelp.english + u'\n'});
     return UsageStatus;
 }
 
@@ -87,7 +87,8 @@ Message valueAfterEqualsError(const QStringList &arguments)
         for (const QtOption &qt : qtOptions) {
             if (argument.startsWith(u'-') && equals > 0 && qt.valueName && !qt.valueAfterEquals
                 && option.first(equals) == QLatin1StringView(qt.name)) {
-                return said(Say::ValueAfterSpace, option.first(equals).toString(), option.sliced(equals + 1).toString());
+                return said(
+                    Say::ValueAfterSpace, option.first(equals).toString(), option.sliced(equals + 1).toString());
             }
         }
     }

@@ -11,12 +11,11 @@
 
 int writeChartFile(const QString &path, const char *command)
 {
-    return writeWithoutWindow(
-        path, command, Say::CannotWriteChart, [](QIODevice &device) {
-            QPdfWriter writer(&device);
-            writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
-            writer.setTitle(QString::fromUtf8(Chart::DocumentName));
-            writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
-            return Chart::print(writer) ? Message() : said(Say::PdfWriterFailed);
-        });
+    return writeWithoutWindow(path, command, Say::CannotWriteChart, [](QIODevice &device) {
+        QPdfWriter writer(&device);
+        writer.setPageLayout(Chart::pageLayout(QPageSize(QPageSize::A4)));
+        writer.setTitle(QString::fromUtf8(Chart::DocumentName));
+        writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
+        return Chart::print(writer) ? Message() : said(Say::PdfWriterFailed);
+    });
 }

@@ -20,16 +20,22 @@ constexpr std::pair<unsigned long, Words> Reasons[] = {
     {ERROR_FILE_NOT_FOUND, {"файл не найден", "The system cannot find the file specified."}},
     {ERROR_PATH_NOT_FOUND, {"путь не найден", "The system cannot find the path specified."}},
     {ERROR_ACCESS_DENIED, {"отказано в доступе", "Access is denied."}},
-    {ERROR_SHARING_VIOLATION, {"файл занят другой программой", "The process cannot access the file because it is "
-                                                                "being used by another process."}},
-    {ERROR_LOCK_VIOLATION, {"часть файла заблокирована другой программой", "The process cannot access the file "
-                                                                            "because another process has locked a "
-                                                                            "portion of the file."}},
+    {ERROR_SHARING_VIOLATION,
+     {"файл занят другой программой",
+      "The process cannot access the file because it is "
+      "being used by another process."}},
+    {ERROR_LOCK_VIOLATION,
+     {"часть файла заблокирована другой программой",
+      "The process cannot access the file "
+      "because another process has locked a "
+      "portion of the file."}},
     {ERROR_WRITE_PROTECT, {"носитель защищён от записи", "The media is write protected."}},
     {ERROR_DISK_FULL, {"на диске недостаточно места", "There is not enough space on the disk."}},
     {ERROR_HANDLE_DISK_FULL, {"диск заполнен", "The disk is full."}},
-    {ERROR_INVALID_NAME, {"недопустимое имя файла или папки", "The filename, directory name, or volume label "
-                                                               "syntax is incorrect."}},
+    {ERROR_INVALID_NAME,
+     {"недопустимое имя файла или папки",
+      "The filename, directory name, or volume label "
+      "syntax is incorrect."}},
     {ERROR_FILENAME_EXCED_RANGE, {"слишком длинное имя файла", "The filename or extension is too long."}},
     {ERROR_INVALID_HANDLE, {"неверный дескриптор", "The handle is invalid."}},
     {ERROR_NO_DATA, {"канал закрывается", "The pipe is being closed."}},

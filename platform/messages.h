@@ -71,11 +71,14 @@ inline constexpr Words ArgumentNotUtf8 {"аргумент не в UTF-8, код�
                                         "an argument is not in UTF-8, the code set of file names"};
 
 // the session
-inline constexpr Words NeedsSession {"для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
-                                     "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set"};
-inline constexpr Words CannotOpenSession {"не удалось открыть графический сеанс", "could not open the graphical session"};
+inline constexpr Words NeedsSession {
+    "для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
+    "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set"};
+inline constexpr Words CannotOpenSession {"не удалось открыть графический сеанс",
+                                          "could not open the graphical session"};
 inline constexpr Words NoScreen {"нет экрана, на котором открыть окно", "there is no screen to open the window on"};
-inline constexpr Words ColourDepth {"глубина цвета дисплея не поддерживается", "the display's colour depth is not supported"};
+inline constexpr Words ColourDepth {"глубина цвета дисплея не поддерживается",
+                                    "the display's colour depth is not supported"};
 inline constexpr Words Bits {"%1 бит", "%1 bits"};
 inline constexpr Words ScaleIgnored {"масштаб должен быть числом от 1 до 8, он не учтён",
                                      "a scale must be a number from 1 to 8, so it is ignored"};
@@ -97,8 +100,10 @@ inline constexpr Words FolderReadOnly {"его папка только для ч
 inline constexpr Words NoFolder {"такой папки нет", "the folder does not exist"};
 inline constexpr Words LinkUnreadable {"не удалось узнать, куда ведёт символическая ссылка",
                                        "where the symbolic link leads cannot be read"};
-inline constexpr Words MovedWhileOpened {"файл перемещён, пока его открывали", "the file was moved while it was opened"};
-inline constexpr Words MovedWhileWritten {"файл перемещён, пока его записывали", "the file was moved while it was written"};
+inline constexpr Words MovedWhileOpened {"файл перемещён, пока его открывали",
+                                         "the file was moved while it was opened"};
+inline constexpr Words MovedWhileWritten {"файл перемещён, пока его записывали",
+                                          "the file was moved while it was written"};
 inline constexpr Words OtherHardLinks {"у файла есть другие жёсткие ссылки, которые новый файл оставил бы прежними",
                                        "the file has other hard links, which a new file would leave as they are"};
 inline constexpr Words WorkingFolderDeleted {"рабочая папка удалена", "the working folder has been deleted"};

@@ -82,7 +82,8 @@ bool hasEnoughDescriptors()
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && limit.rlim_cur < NeededDescriptors) {
         printProblem(said(Say::TooFewDescriptors),
-                     said(Say::DescriptorLimit, QString::number(qulonglong(limit.rlim_cur)),
+                     said(Say::DescriptorLimit,
+                          QString::number(qulonglong(limit.rlim_cur)),
                           QString::number(qulonglong(NeededDescriptors))));
         return false;
     }
