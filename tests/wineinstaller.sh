@@ -120,12 +120,14 @@ installed_once() {
     [ -e "$3" ] || fail "no shortcut $3"
     [ "$(find "$drive_c" -name Morvane.lnk | wc -l)" -eq 1 ] || fail "shortcuts: $(find "$drive_c" -name Morvane.lnk)"
 }
-# the entry's InstallLocation, as reg prints it in the console's code page
-location() { in_russian reg query "$1" /v InstallLocation | tr -d '\r' | iconv -f CP866 -t UTF-8 | sed -n 's/.*REG_SZ *//p'; }
+# value KEY NAME: the entry's value, as reg prints it in the console's code page
+value() { in_russian reg query "$1" /v "$2" | tr -d '\r' | iconv -f CP866 -t UTF-8 | sed -n 's/.*REG_SZ *//p'; }
+location() { value "$1" InstallLocation; }
 
 setup_typed /S /CurrentUser "/D=$users_folder" || fail "setup.exe /S /CurrentUser /D=$users_folder"
 installed_once "$users_files" "$user_key" "$user_shortcut"
 [ "$(location "$user_key")" = "$users_folder" ] || fail "the entry names $(location "$user_key")"
+[ "$(value "$user_key" Publisher)" = "Разработчики Morvane" ] || fail "the publisher is $(value "$user_key" Publisher)"
 before=$(stat -c %Y "$users_files/uninstall.exe")
 sleep 1
 setup_typed /S || fail "setup.exe /S over the install for the user"
