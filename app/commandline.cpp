@@ -5,11 +5,14 @@
 #include "chartfile.h"
 #include "htmlfile.h"
 #include "localpaper.h"
+#include "messages.h"
 #include "programinfo.h"
+#include "qtrussian.h"
 #include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,12 +51,19 @@ constexpr int NoDisplayStatus = 1;
 constexpr int WriteErrorStatus = 1;
 constexpr int UsageStatus = 2;
 
-// The error and, as GNU programs do, where to read more; the help itself would bury the error.
-int usageError(const QString &error)
+QString in(Words words, bool russian)
 {
+    return QString::fromUtf8(russian ? words.russian : words.english);
+}
+
+// The error and, as GNU programs do, where to read more; the help itself would bury the error.
+// Both lines in one language.
+int usageError(const Message &error)
+{
+    const Message tryHelp = said(Say::TryHelp, QString::fromLatin1(ProgramInfo::Command));
     print(stderr,
-          withCommand(escapedControls(error))
-              + QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1StringView(ProgramInfo::Command)));
+          Message {withCommand(escapedControls(error.russian)) + tryHelp.russian + u'\n',
+                   withCommand(escapedControls(error.english)) + tryHelp.english + u'\n'});
     return UsageStatus;
 }
 
@@ -62,13 +72,13 @@ int finishOutput()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    print(stderr, withCommand(QStringLiteral("write error: ") + QString::fromLocal8Bit(std::strerror(errno))));
+    printProblem(said(Say::WriteError), lastSystemReason());
     return WriteErrorStatus;
 }
 
 // A Qt option written "-name=value" or "--name=value" where Qt reads only "-name value": Qt would
 // pass over it and start as if it had not been given.
-QString valueAfterEqualsError(const QStringList &arguments)
+Message valueAfterEqualsError(const QStringList &arguments)
 {
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1StringView("--"))
@@ -78,8 +88,8 @@ QString valueAfterEqualsError(const QStringList &arguments)
         for (const QtOption &qt : qtOptions) {
             if (argument.startsWith(u'-') && equals > 0 && qt.valueName && !qt.valueAfterEquals
                 && option.first(equals) == QLatin1StringView(qt.name)) {
-                return QStringLiteral("Option '%1' takes its value after a space: '-%1 %2'.")
-                    .arg(option.first(equals), option.sliced(equals + 1));
+                return said(
+                    Say::ValueAfterSpace, option.first(equals).toString(), option.sliced(equals + 1).toString());
             }
         }
     }
@@ -89,15 +99,11 @@ QString valueAfterEqualsError(const QStringList &arguments)
 // An X display or a Wayland compositor to connect to, or a platform chosen by hand (such as
 // offscreen, which needs neither). Windows always has a display, and knows no X11 option.
 #ifdef Q_OS_WIN
-constexpr char QtOptionExamples[] = "-platform and -style";
-
 bool canOpenDisplay(const QCommandLineParser &)
 {
     return true;
 }
 #else
-constexpr char QtOptionExamples[] = "-platform, -style and -display";
-
 bool canOpenDisplay(const QCommandLineParser &parser)
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -107,13 +113,13 @@ bool canOpenDisplay(const QCommandLineParser &parser)
 #endif
 
 // The program's own options, and Qt's, which the help leaves out.
-void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, const QCommandLineOption &version)
+void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, const QCommandLineOption &version,
+                bool russian)
 {
     // Qt's options are single words after one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QString::fromUtf8(ProgramInfo::Description)
-        + QStringLiteral(".\nAlso takes Qt's own options, such as %1.").arg(QLatin1StringView(QtOptionExamples)));
+    parser.setApplicationDescription(in(Say::Description, russian)
+                                     + in(Say::AlsoQtOptions, russian).arg(in(Say::QtOptionExamples, russian)));
     parser.addOptions({help, version});
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -126,22 +132,21 @@ void addOptions(QCommandLineParser &parser, const QCommandLineOption &help, cons
 
 // Each option that writes a file takes one name, once, and only one of them is given: the program
 // writes one file and ends, and would otherwise leave one unwritten without a word.
-QString fileOptionsError(const QCommandLineParser &parser, const QList<QCommandLineOption> &fileOptions)
+Message fileOptionsError(const QCommandLineParser &parser, const QList<QCommandLineOption> &fileOptions)
 {
     QStringList given;
     for (const QCommandLineOption &option : fileOptions) {
         const QString name = option.names().constFirst();
         const QStringList values = parser.values(option);
         if (values.size() > 1)
-            return QStringLiteral("Option '%1' is given more than once.").arg(name);
+            return said(Say::GivenTwice, name);
         if (values.size() == 1 && values.constFirst().isEmpty())
-            return QStringLiteral("Option '%1' needs a file name.").arg(name);
+            return said(Say::NeedsFileName, name);
         if (!values.isEmpty())
-            given << QStringLiteral("'%1'").arg(name);
+            given << name;
     }
     if (given.size() > 1)
-        return QStringLiteral("Options %1 cannot be given together; write one file at a time.")
-            .arg(given.join(QStringLiteral(" and ")));
+        return said(Say::NotTogether, given.at(0), given.at(1));
     return {};
 }
 
@@ -153,20 +158,20 @@ struct Paper {
 constexpr Paper papers[] = {{"a4", QPageSize::A4}, {"letter", QPageSize::Letter}};
 
 // --paper names one paper, once, and goes with --chart.
-QString paperError(const QCommandLineParser &parser, const QCommandLineOption &paper, const QCommandLineOption &chart)
+Message paperError(const QCommandLineParser &parser, const QCommandLineOption &paper, const QCommandLineOption &chart)
 {
     const QStringList values = parser.values(paper);
     if (values.isEmpty())
         return {};
     if (values.size() > 1)
-        return QStringLiteral("Option 'paper' is given more than once.");
+        return said(Say::GivenTwice, paper.names().constFirst());
     if (!parser.isSet(chart))
-        return QStringLiteral("Option 'paper' goes with '--chart'.");
+        return said(Say::GoesWith, paper.names().constFirst(), chart.names().constFirst());
     for (const Paper &each : papers) {
         if (values.constFirst().compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
             return {};
     }
-    return QStringLiteral("Option 'paper' takes a4 or letter, not '%1'.").arg(values.constFirst());
+    return said(Say::UnknownPaper, values.constFirst());
 }
 
 QPageSize::PageSizeId chosenPaper(const QCommandLineParser &parser, const QCommandLineOption &paper)
@@ -178,48 +183,75 @@ QPageSize::PageSizeId chosenPaper(const QCommandLineParser &parser, const QComma
     return localePaper();
 }
 
-// Qt's help text names the program as it was started, which it learns from the application object.
-QString helpText(const QCommandLineParser &parser, int argc, char **argv)
+// The program's options, described in one of its languages.
+struct Options {
+    explicit Options(bool russian)
+        : help({QStringLiteral("h"), QStringLiteral("help")}, in(Say::HelpOption, russian))
+        , version({QStringLiteral("v"), QStringLiteral("version")}, in(Say::VersionOption, russian))
+        , chart(QStringLiteral("chart"), in(Say::ChartOption, russian), in(Say::FileValue, russian))
+        , paper(QStringLiteral("paper"), in(Say::PaperOption, russian), in(Say::PaperValue, russian))
+        , html(QStringLiteral("html"), in(Say::HtmlOption, russian), in(Say::FileValue, russian))
+    {
+        addOptions(parser, help, version, russian);
+        parser.addOptions({chart, paper, html});
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption chart;
+    QCommandLineOption paper;
+    QCommandLineOption html;
+};
+
+// What Qt's parser says in its own words, the usage line and its errors, in English and, from
+// Qt's own translation, in Russian. Both the translation and the program's name in the help come
+// from an application object, which only a program that stops here needs.
+struct ParserWords {
+    Message error;
+    Message help;
+};
+
+ParserWords parserWords(Options &english, const QStringList &arguments, int argc, char **argv)
 {
-    const QCoreApplication app(argc, argv);
-    return parser.helpText();
+    QCoreApplication app(argc, argv);
+    // Qt words some errors only when asked for them, in the language of that moment
+    ParserWords words {{QString(), english.parser.errorText()}, {QString(), english.parser.helpText()}};
+    // without Qt's Russian words, the Russian lines would have Qt's English ones
+    words.error.russian = words.error.english;
+    words.help.russian = words.help.english;
+    if (installQtRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        Options russian(true);
+        russian.parser.parse(arguments);
+        words.error.russian = russian.parser.errorText();
+        words.help.russian = russian.parser.helpText();
+    }
+    return words;
 }
 
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char **argv)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
-    const QCommandLineOption chart(QStringLiteral("chart"),
-                                   QStringLiteral("Write the whole catalogue as a printable chart, a PDF, to "
-                                                  "<file> (- for the standard output) and exit. Needs no display."),
-                                   QStringLiteral("file"));
-    const QCommandLineOption paper(QStringLiteral("paper"),
-                                   QStringLiteral("The paper of the chart: a4 or letter. By default the locale's "
-                                                  "(LC_PAPER): letter where it says so, a4 elsewhere."),
-                                   QStringLiteral("size"));
-    const QCommandLineOption html(QStringLiteral("html"),
-                                  QStringLiteral("Write the whole catalogue as one self-contained web page, for any "
-                                                 "browser, to <file> and exit. Needs no display."),
-                                  QStringLiteral("file"));
-    addOptions(parser, help, version);
-    parser.addOptions({chart, paper, html});
+    Options options(false);
+    const QCommandLineParser &parser = options.parser;
     const std::optional<QStringList> given = commandLineArguments(argc, argv);
     if (!given)
         return UsageStatus;
     const QStringList &arguments = *given;
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+    if (!options.parser.parse(arguments))
+        return usageError(parserWords(options, arguments, argc, argv).error);
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    if (const QString error = valueAfterEqualsError(arguments); !error.isEmpty())
+        return usageError(said(Say::UnexpectedArgument, parser.positionalArguments().constFirst()));
+    if (const Message error = valueAfterEqualsError(arguments); !error.isEmpty())
         return usageError(error);
+    const QCommandLineOption &help = options.help;
+    const QCommandLineOption &version = options.version;
+    const QCommandLineOption &chart = options.chart;
+    const QCommandLineOption &paper = options.paper;
+    const QCommandLineOption &html = options.html;
     if (parser.isSet(help)) {
-        print(stdout, helpText(parser, argc, argv));
+        print(stdout, parserWords(options, arguments, argc, argv).help);
         return finishOutput();
     }
     if (parser.isSet(version)) {
@@ -228,17 +260,16 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return finishOutput();
     }
-    if (const QString error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
+    if (const Message error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
         return usageError(error);
-    if (const QString error = paperError(parser, paper, chart); !error.isEmpty())
+    if (const Message error = paperError(parser, paper, chart); !error.isEmpty())
         return usageError(error);
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argv[0], chosenPaper(parser, paper));
     if (parser.isSet(html))
         return writeHtmlFile(parser.value(html), argv[0]);
     if (!canOpenDisplay(parser)) {
-        printProblem("для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
-                     "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set");
+        printProblem(said(Say::NeedsSession));
         return NoDisplayStatus;
     }
     return std::nullopt;

@@ -13,14 +13,13 @@
 
 int writeHtmlFile(const QString &path, const char *command)
 {
-    return writeWithoutWindow(
-        path, command, {"не удалось записать страницу", "cannot write the page"}, [](QIODevice &device) {
-            // the signs a diagram shows that the bodies' own lettering lacks
-            // are set in the windows' font, so that the page's diagrams draw
-            // what the window's do
-            QGuiApplication::setFont(classicFont());
-            if (device.write(WebPage::html(QString::fromLatin1(ProgramInfo::Title))) < 0)
-                return device.errorString();
-            return QString();
-        });
+    return writeWithoutWindow(path, command, Say::CannotWritePage, [](QIODevice &device) {
+        // the signs a diagram shows that the bodies' own lettering lacks
+        // are set in the windows' font, so that the page's diagrams draw
+        // what the window's do
+        QGuiApplication::setFont(classicFont());
+        if (device.write(WebPage::html(QString::fromLatin1(ProgramInfo::Title))) < 0)
+            return lastSystemReason();
+        return Message();
+    });
 }

@@ -168,7 +168,7 @@ void MainWindow::createMenu()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu *program = bar->addMenu(QStringLiteral("Программа"));
+    QMenu *program = bar->addMenu(QStringLiteral("&Программа"));
     program->setObjectName(QStringLiteral("Program1"));
     QAction *findType = program->addAction(QStringLiteral("Найти тип…"));
     findType->setObjectName(QStringLiteral("FindType"));
@@ -191,11 +191,11 @@ void MainWindow::createMenu()
     exit->setObjectName(QStringLiteral("N6"));
     connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
 
-    QAction *about = bar->addAction(QStringLiteral("О программе"));
+    QAction *about = bar->addAction(QStringLiteral("&О программе"));
     about->setObjectName(QStringLiteral("N2"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 
-    QAction *author = bar->addAction(QStringLiteral("Автор"));
+    QAction *author = bar->addAction(QStringLiteral("&Автор"));
     author->setObjectName(QStringLiteral("N3"));
     connect(author, &QAction::triggered, this, &MainWindow::showAuthor);
 

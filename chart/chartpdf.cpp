@@ -3,13 +3,13 @@
 #include "chartpdf.h"
 
 #include "chart.h"
+#include "outputfile.h"
 #include "programinfo.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #ifdef MORVANE_PDF_NAVIGATION
 #include "pdfnavigation.h"
@@ -70,7 +70,7 @@ std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayou
 #endif
 }
 
-QString writePdf(QIODevice &device, QPageSize::PageSizeId paper)
+Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
 {
     QBuffer written;
     written.open(QIODevice::WriteOnly);
@@ -79,16 +79,16 @@ QString writePdf(QIODevice &device, QPageSize::PageSizeId paper)
     writer.setTitle(QString::fromUtf8(DocumentName));
     writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
     if (!print(writer))
-        return QStringLiteral("the PDF writer failed");
+        return said(Say::PdfWriterFailed);
     const std::optional<QByteArray> pdf = withNavigation(written.data(), writer.pageLayout());
     if (!pdf)
-        return QStringLiteral("the PDF library could not read the PDF written");
+        return said(Say::PdfUnreadable);
     // written on until the device refuses, when its error says why (a full disk, a file-size
     // limit): a write cut short by the limit tells nothing yet
     for (qsizetype done = 0; done < pdf->size();) {
         const qint64 written = device.write(pdf->constData() + done, pdf->size() - done);
         if (written <= 0)
-            return device.errorString();
+            return lastSystemReason();
         done += written;
     }
     return {};
@@ -105,8 +105,15 @@ bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
         return false;
     const std::optional<QByteArray> pdf = withNavigation(written.readAll(), device.pageLayout());
     written.close();
-    QSaveFile file(pdfFile);
-    return pdf && file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.commit();
+    // replaced as --chart replaces a file, keeping what Qt's writer kept of it
+    OutputFile file(pdfFile);
+    if (!pdf || !file.open())
+        return false;
+    if (file.device().write(*pdf) != pdf->size()) {
+        file.cancel();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace Chart

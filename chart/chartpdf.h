@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages.h"
+
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
@@ -27,7 +29,7 @@ bool addsNavigation();
 std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page);
 
 // Writes the chart as a PDF on the paper to `device`; returns why it could not, or nothing.
-QString writePdf(QIODevice &device, QPageSize::PageSizeId paper);
+Message writePdf(QIODevice &device, QPageSize::PageSizeId paper);
 
 // Paints the chart on the device, as Chart::print does; when `pdfFile` is the PDF the device
 // writes, adds the navigation to it once written. The print preview's way to print.

@@ -23,16 +23,21 @@ namespace {
 
 // Qt opens a dialog at most two thirds of the screen wide, which at 150 % on a 1280 × 1024 screen
 // would put the toolbar's last buttons, "Печать" among them, behind its overflow button: the
-// preview is at least as wide as its toolbar, where the screen has the room. Its height Qt sets
-// when it opens, from the pages, which it lays out only then.
+// preview is at least as wide as its toolbar. Where the screen is narrower than that (200 % on
+// 1280), the toolbar's icons are made smaller until it fits. Its height Qt sets when it opens,
+// from the pages, which it lays out only then.
 void keepWideEnoughForItsToolbar(QDialog &preview)
 {
-    const QToolBar *toolBar = preview.findChild<QToolBar *>();
+    auto *toolBar = preview.findChild<QToolBar *>();
     const QScreen *screen = preview.screen();
-    if (toolBar && screen) {
-        preview.ensurePolished();
-        preview.setMinimumWidth(std::min(toolBar->sizeHint().width(), screen->availableGeometry().width()));
-    }
+    if (!toolBar || !screen)
+        return;
+    preview.ensurePolished();
+    const int room = screen->availableGeometry().width();
+    constexpr int SmallestIcon = 12;
+    for (int icon = toolBar->iconSize().width(); toolBar->sizeHint().width() > room && icon > SmallestIcon; --icon)
+        toolBar->setIconSize(QSize(icon - 1, icon - 1));
+    preview.setMinimumWidth(std::min(toolBar->sizeHint().width(), room));
 }
 
 // Qt leaves the toolbar's buttons to the mouse and shows the page count beside the page field,

@@ -9,7 +9,10 @@
 #include <QFont>
 #include <QIconEngine>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -304,6 +307,47 @@ public:
         const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
         if (!(control == CC_GroupBox && box && drawTitledFrame(*box, *painter, widget)))
             QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // The menus' mnemonics are underlined only while Alt is held or the menu bar is worked by
+    // the keyboard, as Windows shows them, so that the captions read as they are; Qt's own
+    // choice follows a Windows setting where it can read it, and underlines always elsewhere.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returned = nullptr) const override
+    {
+        if (hint == SH_UnderlineShortcut
+            && (qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget))) {
+            const QWidget *window = QApplication::activeWindow();
+            const auto *bar = window ? window->findChild<QMenuBar *>() : nullptr;
+            return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+                || (bar && bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget()));
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void polish(QApplication *app) override
+    {
+        QProxyStyle::polish(app);
+        app->installEventFilter(this);
+    }
+
+    void unpolish(QApplication *app) override
+    {
+        app->removeEventFilter(this);
+        QProxyStyle::unpolish(app);
+    }
+
+    // Alt pressed or let go: the menu bars show or hide their underlines.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *bar = window->findChild<QMenuBar *>())
+                    bar->update();
+            }
+        }
+        return QProxyStyle::eventFilter(watched, event);
     }
 
     // The overflow button of a toolbar too narrow for its buttons, such as the print preview's.

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int WriteErrorStatus = 1;
 
-int cannotWrite(FileProblem problem, const QString &path, const QString &reason)
+int cannotWrite(Words problem, const QString &path, const Message &reason)
 {
-    printProblem(problem.russian, problem.english, path + QStringLiteral(": ") + reason);
+    printProblem(said(problem), withDetails(asGiven(path), reason));
     return WriteErrorStatus;
 }
 
@@ -76,7 +76,7 @@ private:
 class QtWarnings
 {
 public:
-    QtWarnings(FileProblem problem, const QString &path)
+    QtWarnings(Words problem, const QString &path)
         : m_previous(qInstallMessageHandler(&keep))
     {
         s_problem = problem;
@@ -89,37 +89,37 @@ public:
     static void watchTheWrite()
     {
         s_watching = true;
-        s_first.clear();
+        s_first = {};
     }
-    static QString first() { return s_first; }
+    static Message first() { return s_first; }
 
 private:
     static void keep(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
         if (type == QtFatalMsg) {
-            cannotWrite(s_problem, s_path, message);
+            cannotWrite(s_problem, s_path, said(Say::QtWarning, message));
             std::_Exit(WriteErrorStatus);
         }
         if (s_watching && type != QtDebugMsg && type != QtInfoMsg && s_first.isEmpty())
-            s_first = message;
+            s_first = said(Say::QtWarning, message);
     }
 
-    static inline FileProblem s_problem {};
+    static inline Words s_problem {};
     static inline QString s_path;
     static inline bool s_watching = false;
-    static inline QString s_first;
+    static inline Message s_first;
     QtMessageHandler m_previous;
 };
 
 } // namespace
 
-int writeWithoutWindow(const QString &path, const char *command, FileProblem problem,
-                       const std::function<QString(QIODevice &)> &write)
+int writeWithoutWindow(const QString &path, const char *command, Words problem,
+                       const std::function<Message(QIODevice &)> &write)
 {
     // opened first, so that a file that cannot be written is the one thing said
     OutputFile file(path);
     if (!file.open())
-        return cannotWrite(problem, path, file.errorString());
+        return cannotWrite(problem, path, file.error());
 
 #ifndef Q_OS_WIN // no display is needed; Windows always has its own, with its fonts
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -135,7 +135,7 @@ int writeWithoutWindow(const QString &path, const char *command, FileProblem pro
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
     QtWarnings::watchTheWrite();
-    QString failure = write(file.device());
+    Message failure = write(file.device());
     if (failure.isEmpty())
         failure = QtWarnings::first();
     if (!failure.isEmpty()) {
@@ -143,6 +143,6 @@ int writeWithoutWindow(const QString &path, const char *command, FileProblem pro
         return cannotWrite(problem, path, failure);
     }
     if (!file.commit())
-        return cannotWrite(problem, path, file.errorString());
+        return cannotWrite(problem, path, file.error());
     return 0;
 }

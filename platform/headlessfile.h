@@ -2,20 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages.h"
+
 #include <QString>
 
 #include <functional>
 
 class QIODevice;
 
-// What a file the command line asks for (`--chart`, `--html`) is called when it cannot be written.
-struct FileProblem {
-    const char *russian;
-    const char *english;
-};
-
 // Writes the file `path` through `write` without a window: inside an application of its own that
 // needs no display, with the windows' face provided, and through OutputFile. `write` returns why
-// it failed, or nothing. Whatever fails is said in one line; returns the exit status.
-int writeWithoutWindow(const QString &path, const char *command, FileProblem problem,
-                       const std::function<QString(QIODevice &)> &write);
+// it failed, or nothing. Whatever fails is said in one line, `problem` (that the chart or the
+// page cannot be written) and why; returns the exit status.
+int writeWithoutWindow(const QString &path, const char *command, Words problem,
+                       const std::function<Message(QIODevice &)> &write);

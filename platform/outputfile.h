@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,7 +22,7 @@ class QIODevice;
 //   group, mode, ACL and extended attributes, and where it could not, or where the old one has
 //   other hard links, which would keep the old content, the file is refused. A read-only file
 //   is refused, even for root.
-// Open it, write into device(), then commit() or cancel(); on failure errorString() says why.
+// Open it, write into device(), then commit() or cancel(); on failure error() says why.
 class OutputFile
 {
 public:
@@ -33,7 +35,7 @@ public:
     QIODevice &device();
     bool commit();
     void cancel();
-    QString errorString() const;
+    Message error() const;
 
 private:
     struct Private; // each system's own way to find and replace a file

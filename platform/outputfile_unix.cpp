@@ -19,11 +19,6 @@
 
 namespace {
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A file descriptor, closed with its owner.
 class Descriptor
 {
@@ -129,7 +124,7 @@ struct OutputFile::Private {
         : path(QFile::encodeName(path))
     { }
 
-    bool fail(QString reason)
+    bool fail(Message reason)
     {
         error = std::move(reason);
         return false;
@@ -143,13 +138,13 @@ struct OutputFile::Private {
         if (!found.isValid() && errno == ENOENT)
             return openReplacement(path, std::nullopt);
         if (!found.isValid())
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         struct stat target {
         };
         if (::fstat(found.get(), &target) != 0)
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         if (S_ISDIR(target.st_mode))
-            return fail(QStringLiteral("Filename refers to a directory"));
+            return fail(said(Say::IsFolder));
         if (!S_ISREG(target.st_mode))
             return openDirect();
         if (!isSymlink(path))
@@ -162,7 +157,7 @@ struct OutputFile::Private {
     {
         const std::optional<QByteArray> linked = pathOf(fd);
         if (!linked)
-            return fail(QStringLiteral("where the symbolic link leads cannot be read"));
+            return fail(said(Say::LinkUnreadable));
         return openReplacement(*linked, target);
     }
 
@@ -172,11 +167,11 @@ struct OutputFile::Private {
         isDirect = true;
         const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
             return true;
         ::close(fd);
-        return fail(file.errorString());
+        return fail(lastSystemReason());
     }
 
     // The kernel, following the link as it would for this process, makes the file it names; that
@@ -185,11 +180,11 @@ struct OutputFile::Private {
     {
         const Descriptor made(::open(path.constData(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
         if (!made.isValid())
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         struct stat target {
         };
         if (::fstat(made.get(), &target) != 0)
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         madeThroughLink = true;
         return openReplacementThroughLink(made.get(), target);
     }
@@ -203,19 +198,19 @@ struct OutputFile::Private {
                                                 : realPath.first(slash);
         folder = Descriptor(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!folder.isValid())
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         old = target;
         if (old && !isStillThere())
-            return fail(QStringLiteral("the file was moved while it was opened"));
+            return fail(said(Say::MovedWhileOpened));
         if (old && !madeThroughLink && !(old->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-            return fail(QStringLiteral("the file is read-only"));
+            return fail(said(Say::ReadOnly));
         if (old && old->st_nlink > 1)
-            return fail(QStringLiteral("the file has other hard links, which a new file would leave as they are"));
+            return fail(said(Say::OtherHardLinks));
         Descriptor made = makeNewFile();
         if (!made.isValid())
             return fail(whyNoNewFile(errno));
         if (old) {
-            if (const QString problem = keepWhatIsTheOwners(made.get(), realPath); !problem.isEmpty()) {
+            if (const Message problem = keepWhatIsTheOwners(made.get(), realPath); !problem.isEmpty()) {
                 removeNewFile();
                 return fail(problem);
             }
@@ -225,7 +220,7 @@ struct OutputFile::Private {
             return true;
         }
         removeNewFile();
-        return fail(file.errorString());
+        return fail(lastSystemReason());
     }
 
     // Beside the old file, under its name and a random ending; as private as the old one is
@@ -251,33 +246,33 @@ struct OutputFile::Private {
         return {};
     }
 
-    QString whyNoNewFile(int why) const
+    Message whyNoNewFile(int why) const
     {
         struct stat there {
         };
         if (why == ENOENT && ::fstat(folder.get(), &there) == 0 && there.st_nlink == 0)
-            return QStringLiteral("the working folder has been deleted");
+            return said(Say::WorkingFolderDeleted);
         // the new file is made beside the old one, so a folder that takes no new file stops even
         // a writable file from being replaced
         if (old && (why == EACCES || why == EROFS))
-            return QStringLiteral("its folder is read-only, and the file is replaced by a new one made there");
-        return systemError(why);
+            return said(Say::FolderReadOnly);
+        return systemReason(why);
     }
 
     // Whose the file is and who may do what with it, as the old one had it; a new file that cannot
     // keep that would silently give the file to another.
-    QString keepWhatIsTheOwners(int fd, const QByteArray &realPath) const
+    Message keepWhatIsTheOwners(int fd, const QByteArray &realPath) const
     {
         struct stat made {
         };
         if (::fstat(fd, &made) != 0)
-            return systemError(errno);
+            return systemReason(errno);
         if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) && ::fchown(fd, old->st_uid, old->st_gid) != 0)
-            return QStringLiteral("its owner and group cannot be kept by a new file");
+            return said(Say::OwnerNotKept);
         if (::fchmod(fd, old->st_mode & 07777) != 0)
-            return systemError(errno);
+            return systemReason(errno);
         if (!copyAttributes(realPath, fd))
-            return QStringLiteral("its extended attributes or ACL cannot be kept by a new file");
+            return said(Say::AttributesNotKept);
         return {};
     }
 
@@ -293,15 +288,15 @@ struct OutputFile::Private {
     bool commit()
     {
         if (!file.flush() || file.error() != QFileDevice::NoError)
-            return fail(file.errorString());
+            return fail(lastSystemReason());
         if (isDirect)
             return true;
         if (::fsync(file.handle()) != 0)
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         if (old && !isStillThere())
-            return fail(QStringLiteral("the file was moved while it was written"));
+            return fail(said(Say::MovedWhileWritten));
         if (::renameat(folder.get(), newName.constData(), folder.get(), name.constData()) != 0)
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         newName.clear();
         madeThroughLink = false;
         file.close();
@@ -325,7 +320,7 @@ struct OutputFile::Private {
     }
 
     QByteArray path;
-    QString error;
+    Message error;
     QFile file;
     bool isDirect = false;
     Descriptor folder;
@@ -351,7 +346,7 @@ bool OutputFile::open()
     d->isDirect = true;
     if (d->file.open(stdout, QIODevice::WriteOnly))
         return true;
-    return d->fail(d->file.errorString());
+    return d->fail(lastSystemReason());
 }
 
 QIODevice &OutputFile::device()
@@ -369,7 +364,7 @@ void OutputFile::cancel()
     d->cancel();
 }
 
-QString OutputFile::errorString() const
+Message OutputFile::error() const
 {
     return d->error;
 }

@@ -15,23 +15,32 @@ struct OutputFile::Private {
         , replacement(path)
     { }
 
+    // Qt would say Windows' words in the system's language, or its own in English: what the
+    // program can tell beforehand is said in its own words, the rest by Windows' error code.
     bool openRegular()
     {
         const QFileInfo target(path);
+        const QFileInfo folder(target.absolutePath());
         constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        if (target.exists() && !(target.permissions() & anyWrite)) {
-            error = QStringLiteral("the file is read-only");
-            return false;
-        }
+        if (target.isDir())
+            return fail(said(Say::IsFolder));
+        if (!folder.isDir())
+            return fail(said(Say::NoFolder));
+        if (target.exists() && !(target.permissions() & anyWrite))
+            return fail(said(Say::ReadOnly));
         if (replacement.open(QIODevice::WriteOnly))
             return true;
+        const Message reason = lastSystemReason();
         // the new file is made beside the old one, so a folder that takes no new file stops even
         // a writable file from being replaced
-        const QFileInfo folder(target.absolutePath());
-        if (target.isWritable() && folder.exists() && !folder.isWritable())
-            error = QStringLiteral("its folder is read-only, and the file is replaced by a new one made there");
-        else
-            error = replacement.errorString();
+        if (target.isWritable() && !folder.isWritable())
+            return fail(said(Say::FolderReadOnly));
+        return fail(reason);
+    }
+
+    bool fail(const Message &reason)
+    {
+        error = reason;
         return false;
     }
 
@@ -39,7 +48,7 @@ struct OutputFile::Private {
     QFile direct;
     QSaveFile replacement;
     bool isDirect = false;
-    QString error;
+    Message error;
 };
 
 OutputFile::OutputFile(const QString &path)
@@ -54,8 +63,7 @@ bool OutputFile::open()
         d->isDirect = true;
         if (d->direct.open(stdout, QIODevice::WriteOnly))
             return true;
-        d->error = d->direct.errorString();
-        return false;
+        return d->fail(lastSystemReason());
     }
     const QFileInfo target(d->path);
     d->isDirect = target.exists() && !target.isFile() && !target.isDir();
@@ -64,8 +72,7 @@ bool OutputFile::open()
     d->direct.setFileName(d->path);
     if (d->direct.open(QIODevice::WriteOnly))
         return true;
-    d->error = d->direct.errorString();
-    return false;
+    return d->fail(lastSystemReason());
 }
 
 QIODevice &OutputFile::device()
@@ -80,13 +87,11 @@ bool OutputFile::commit()
     if (!d->isDirect) {
         if (d->replacement.commit())
             return true;
-        d->error = d->replacement.errorString();
-        return false;
+        return d->fail(lastSystemReason());
     }
     if (d->direct.flush() && d->direct.error() == QFileDevice::NoError)
         return true;
-    d->error = d->direct.errorString();
-    return false;
+    return d->fail(lastSystemReason());
 }
 
 void OutputFile::cancel()
@@ -95,7 +100,7 @@ void OutputFile::cancel()
         d->replacement.cancelWriting();
 }
 
-QString OutputFile::errorString() const
+Message OutputFile::error() const
 {
     return d->error;
 }

@@ -7,6 +7,12 @@
 #include <QStyle>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <string>
+
+#include <windows.h>
+#endif
+
 namespace {
 
 // Before a window is first shown nobody knows its frame. Another window of the program that
@@ -28,6 +34,33 @@ QMargins expectedFrame(const QWidget &window)
     return Allowance;
 }
 
+// How many other processes show a top-level window of this title.
+int otherCopiesShowing(const QString &title)
+{
+#ifdef Q_OS_WIN
+    struct Search {
+        std::wstring title;
+        int found = 0;
+    } search {title.toStdWString()};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto &search = *reinterpret_cast<Search *>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t text[256] = {};
+            if (process != GetCurrentProcessId() && IsWindowVisible(window)
+                && GetWindowTextW(window, text, int(std::size(text))) > 0 && search.title == text)
+                ++search.found;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+#else
+    Q_UNUSED(title)
+    return 0;
+#endif
+}
+
 } // namespace
 
 QRect clientArea(const QWidget &window)
@@ -47,7 +80,8 @@ void placeCentred(QWidget &window)
 {
     const QRect centred
         = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry());
-    window.setGeometry(keptOn(centred, clientArea(window)));
+    const int step = expectedFrame(window).top() * otherCopiesShowing(window.windowTitle());
+    window.setGeometry(keptOn(centred.translated(step, step), clientArea(window)));
 }
 
 void keepOnScreen(QWidget &window)

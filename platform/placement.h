@@ -18,7 +18,9 @@ QRect clientArea(const QWidget &window);
 QRect keptOn(const QRect &client, const QRect &area);
 
 // Centred on the screen, as the windows ask, where that leaves the frame on the available area,
-// and else as near to it as fits, the top-left corner always on the area.
+// and else as near to it as fits, the top-left corner always on the area. On Windows, where
+// other copies of the program show a window of the same title, it steps down and right by a
+// title bar's height for each, as Windows cascades windows, so that each copy shows.
 void placeCentred(QWidget &window);
 
 // The window moved as little as it takes onto its screen's available area, as keptOn() says; a

@@ -32,9 +32,7 @@ bool isUsableScale(const QByteArray &text)
 
 void warnIgnoredScale(const QByteArray &setting)
 {
-    printProblem("масштаб должен быть числом от 1 до 8, он не учтён",
-                 "a scale must be a number from 1 to 8, so it is ignored",
-                 QString::fromLocal8Bit(setting));
+    printProblem(said(Say::ScaleIgnored), asGiven(QString::fromLocal8Bit(setting)));
 }
 
 // Qt takes any scale: at 0, infinity or NaN no window ever shows, a negative one crashes at the
@@ -143,15 +141,14 @@ public:
     PlatformStart(const PlatformStart &) = delete;
     PlatformStart &operator=(const PlatformStart &) = delete;
 
-    // The one line, in place of what was said.
-    void fail(const char *russian, const char *english, QString reason = {})
+    // The one line, in place of what was said. Qt's and the libraries' reasons have English
+    // words alone, which the Russian line leaves out.
+    void fail(Words problem, Message reason = {})
     {
-        const QString said = QString::fromLocal8Bit(giveBackStderr());
+        const QString saidMeanwhile = QString::fromLocal8Bit(giveBackStderr());
         if (reason.isEmpty())
-            reason = firstReason(said);
-        QStringList details {m_settings, reason};
-        details.removeAll(QString());
-        printProblem(russian, english, details.join(QStringLiteral(": ")));
+            reason = Message {QString(), firstReason(saidMeanwhile)};
+        printProblem(said(problem), withDetails(asGiven(m_settings), reason));
     }
 
 private:
@@ -159,9 +156,7 @@ private:
     {
         if (type == QtFatalMsg) {
             // Qt's general message, that no platform could start, goes on over several lines
-            s_current->fail("не удалось открыть графический сеанс",
-                            "could not open the graphical session",
-                            message.contains(u'\n') ? QString() : message);
+            s_current->fail(Say::CannotOpenSession, Message {QString(), message.contains(u'\n') ? QString() : message});
             std::_Exit(1);
         }
         std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(), stderr);
@@ -215,13 +210,11 @@ std::unique_ptr<QApplication> openSession(int &argc, char **argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) {
-        start.fail("нет экрана, на котором открыть окно", "there is no screen to open the window on");
+        start.fail(Say::NoScreen);
         return {};
     }
     if (screen->depth() < LowestDepth) {
-        start.fail("глубина цвета дисплея не поддерживается",
-                   "the display's colour depth is not supported",
-                   QStringLiteral("%1 bits").arg(screen->depth()));
+        start.fail(Say::ColourDepth, said(Say::Bits, QString::number(screen->depth())));
         return {};
     }
     markRunning();

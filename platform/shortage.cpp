@@ -45,10 +45,10 @@ void displayLostHandler(QtMsgType type, const QMessageLogContext &context, const
     if (isDisplayLost(message)) {
         // Wayland's event thread and the main thread can both find the connection broken: the
         // first says so and ends the program, the other waits for that
-        static std::atomic_flag said;
-        while (said.test_and_set())
+        static std::atomic_flag spoken;
+        while (spoken.test_and_set())
             std::this_thread::sleep_for(std::chrono::seconds(1));
-        printProblem("связь с дисплеем потеряна", "the connection to the display was lost", message);
+        printProblem(said(Say::DisplayLost), Message {QString(), message});
         std::fflush(stderr);
         std::_Exit(ShortageStatus);
     }
@@ -62,7 +62,7 @@ void outOfMemoryTerminate()
             std::rethrow_exception(thrown);
     } catch (const std::bad_alloc &) {
         try {
-            printProblem("не хватает памяти", "out of memory");
+            printProblem(said(Say::OutOfMemory));
         } catch (...) {
             std::fputs("morvane: out of memory\n", stderr); // not even the line's words could be made
         }
@@ -81,11 +81,10 @@ bool hasEnoughDescriptors()
     };
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && limit.rlim_cur < NeededDescriptors) {
-        printProblem("слишком мало файловых дескрипторов",
-                     "too few file descriptors",
-                     QStringLiteral("the limit (ulimit -n) is %1, and %2 are needed")
-                         .arg(qulonglong(limit.rlim_cur))
-                         .arg(qulonglong(NeededDescriptors)));
+        printProblem(said(Say::TooFewDescriptors),
+                     said(Say::DescriptorLimit,
+                          QString::number(qulonglong(limit.rlim_cur)),
+                          QString::number(qulonglong(NeededDescriptors))));
         return false;
     }
 #endif

@@ -8,6 +8,8 @@
 #include <string>
 
 #ifdef Q_OS_WIN
+#include "classiclook.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -38,25 +40,40 @@ bool isConsole(HANDLE handle)
     return GetConsoleMode(handle, &mode);
 }
 
-// The text in the system's code page, as programs read a pipe or a file there; empty where the
-// code page lacks a character, which Windows would otherwise turn into a look-alike or "?".
+// Where a console is, a file or a pipe is read back in it (type, more) in its output code page;
+// elsewhere in the system's.
+UINT outputCodePage()
+{
+    const UINT console = GetConsoleOutputCP();
+    return console ? console : GetACP();
+}
+
+// The text in that code page; empty where the code page lacks a character, which Windows would
+// otherwise turn into a look-alike or "?".
 std::string inLocaleCodeSet(const QString &text)
 {
-    if (GetACP() == CP_UTF8)
+    const UINT codePage = outputCodePage();
+    if (codePage == CP_UTF8)
         return text.toUtf8().toStdString();
     const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
     BOOL lost = FALSE;
     const int size
-        = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &lost);
+        = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, &lost);
     std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &lost);
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &lost);
     return lost ? std::string() : bytes;
 }
 
-// A console shows every character, whatever its code page.
+bool isStream(HANDLE handle)
+{
+    return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A console shows every character, whatever its code page, and so does a message box.
 bool canShow(std::FILE *stream, const QString &text)
 {
-    return isConsole(handleOf(stream)) || text.isEmpty() || !inLocaleCodeSet(text).empty();
+    const HANDLE handle = handleOf(stream);
+    return isConsole(handle) || !isStream(handle) || text.isEmpty() || !inLocaleCodeSet(text).empty();
 }
 
 // The help as a table, its options in the first column, their descriptions in the second, so
@@ -81,8 +98,9 @@ QString asTable(const QString &text)
 }
 
 // Started from Explorer or a shortcut, the program has no stream to write to: the text goes to a
-// message box. Qt's box, which shows the help as a table, needs an application object of its
-// own, which only a program that has none yet can make; later, Windows' own box shows the text.
+// message box. Qt's box, which shows the help as a table in the program's own look and face,
+// needs an application object of its own, which only a program that has none yet can make;
+// later, Windows' own box shows the text.
 void showInWindow(std::FILE *stream, const QString &text)
 {
     const QString title = QString::fromLatin1(ProgramInfo::Title);
@@ -95,7 +113,8 @@ void showInWindow(std::FILE *stream, const QString &text)
     }
     int argc = 1;
     char *argv[] = {const_cast<char *>(ProgramInfo::Command), nullptr};
-    const QApplication app(argc, argv);
+    QApplication app(argc, argv);
+    applyClassicLook(app);
     QMessageBox box(stream == stderr ? QMessageBox::Critical : QMessageBox::Information, title, QString());
     box.setTextFormat(Qt::RichText);
     box.setText(asTable(text.trimmed()));
@@ -103,7 +122,8 @@ void showInWindow(std::FILE *stream, const QString &text)
 }
 
 // A console is written in UTF-16, which it shows whatever its code page; a pipe or a file gets
-// the system's code page, or UTF-8 where that lacks a character.
+// the console's output code page (or the system's, without a console), or UTF-8 where that lacks
+// a character.
 void write(std::FILE *stream, const QString &text)
 {
     const HANDLE handle = handleOf(stream);
@@ -111,7 +131,7 @@ void write(std::FILE *stream, const QString &text)
         std::fflush(stream);
         DWORD written = 0;
         WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
-    } else if (handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN) {
+    } else if (isStream(handle)) {
         const std::string bytes = inLocaleCodeSet(text);
         std::fputs(bytes.empty() ? text.toUtf8().constData() : bytes.c_str(), stream);
         std::fflush(stream);
@@ -175,9 +195,7 @@ std::optional<QStringList> argumentsOf(int argc, char **argv)
     for (int i = 0; i < argc; ++i) {
         const QString argument = QFile::decodeName(argv[i]);
         if (QFile::encodeName(argument) != argv[i]) {
-            printProblem("аргумент не в UTF-8, кодировке имён файлов",
-                         "an argument is not in UTF-8, the code set of file names",
-                         bytesInWords(argv[i]));
+            printProblem(said(Say::ArgumentNotUtf8), asGiven(bytesInWords(argv[i])));
             return std::nullopt;
         }
         arguments << argument;
@@ -239,10 +257,28 @@ QString withCommand(const QString &text)
     return QString::fromLatin1(ProgramInfo::Command) + QStringLiteral(": ") + text + u'\n';
 }
 
-void printProblem(const char *russian, const char *english, const QString &details)
+// Code pages such as 866 and KOI8-R have Cyrillic but neither « » nor the dash, which Qt's Russian
+// words use too.
+QString withPlainPunctuation(QString text)
 {
-    const QString ending = details.isEmpty() ? QString() : QStringLiteral(": ") + escapedControls(details);
-    const QString whole
-        = withCommand(QString::fromUtf8(russian) + QStringLiteral("; ") + QString::fromLatin1(english) + ending);
-    print(stderr, canShow(stderr, whole) ? whole : withCommand(QString::fromLatin1(english) + ending));
+    return text.replace(u'«', u'"').replace(u'»', u'"').replace(u'—', u'-');
+}
+
+QString shown(std::FILE *stream, const Message &text)
+{
+    if (canShow(stream, text.russian))
+        return text.russian;
+    const QString plain = withPlainPunctuation(text.russian);
+    return canShow(stream, plain) ? plain : text.english;
+}
+
+void print(std::FILE *stream, const Message &text)
+{
+    write(stream, shown(stream, text));
+}
+
+void printProblem(const Message &problem, const Message &details)
+{
+    const Message line = withDetails(problem, details);
+    print(stderr, Message {withCommand(escapedControls(line.russian)), withCommand(escapedControls(line.english))});
 }

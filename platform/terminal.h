@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,13 @@ std::optional<QStringList> commandLineArguments(int argc, char **argv);
 // A line for the terminal: "morvane: " and the text, and the line's end.
 QString withCommand(const QString &text);
 
-// One line on stderr for whoever reads the terminal: "morvane: ", the words in the program's
-// language and in English, and the details, if any, after a colon. Where the locale's code set
-// cannot show Cyrillic, the English words alone. The details' control characters are escaped.
-void printProblem(const char *russian, const char *english, const QString &details = {});
+// The words of `text` the stream shows whole: Russian where the console, the message box, or the
+// code set of the locale (on Windows of the console a file is read back in) has every character
+// of the Russian line, English otherwise. So no line mixes the two.
+QString shown(std::FILE *stream, const Message &text);
+void print(std::FILE *stream, const Message &text);
+
+// One line on stderr for whoever reads the terminal: "morvane: ", the problem and, after a colon,
+// the details, if any, in the one language the stream shows (see shown()). Control characters
+// are escaped.
+void printProblem(const Message &problem, const Message &details = {});

@@ -23,7 +23,7 @@ err=$scratch/err
 run() {
     expected=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C XDG_RUNTIME_DIR="$scratch/runtime" \
         timeout 60 "$@" >/dev/null 2>"$err"
     status=$?
     [ "$status" -eq "$expected" ] || fail "$*: status $status, not $expected: $(cat "$err")"
@@ -88,7 +88,7 @@ echo "ok: a file already there is replaced whole"
 # one_line REASON: the standard error is the chart's one line, ending in the reason
 one_line() {
     [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
-    grep -q "^morvane: не удалось записать таблицу; cannot write the chart: .*: $1\$" "$err" || fail "$(cat "$err")"
+    grep -q "^morvane: cannot write the chart: .*: $1\$" "$err" || fail "$(cat "$err")"
 }
 # attributes FILE: its extended attributes, its ACL among them, each name with its value
 attributes() {
@@ -139,7 +139,7 @@ rm "$fifo"
 echo "ok: a FIFO's reader gets the chart, and the FIFO stays"
 
 for file in - /dev/stdout; do
-    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C XDG_RUNTIME_DIR="$scratch/runtime" \
         "$app" --chart "$file" 2>"$err" | cat >"$scratch/piped.pdf"
     [ ! -s "$err" ] || fail "--chart $file into a pipe printed: $(cat "$err")"
     is_pdf "$scratch/piped.pdf"
@@ -188,7 +188,7 @@ echo old >"$pdf"
 one_line "File too large"
 [ "$(cat "$pdf")" = old ] || fail "past the file-size limit the old file was changed"
 [ "$(ls -A "$scratch/out")" = chart.pdf ] || fail "left beside it: $(ls -A "$scratch/out")"
-(ulimit -f 8 && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+(ulimit -f 8 && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C \
     XDG_RUNTIME_DIR="$scratch/runtime" "$app" --chart - >"$scratch/cut.pdf" 2>"$err")
 status=$?
 [ "$status" -eq 1 ] || fail "--chart - past the file-size limit: status $status: $(cat "$err")"
@@ -213,7 +213,7 @@ mkdir "$scratch/tmp"
 for runtime in unset "$scratch/no-runtime"; do
     if [ "$runtime" = unset ]; then given="-u XDG_RUNTIME_DIR"; else given="XDG_RUNTIME_DIR=$runtime"; fi
     # shellcheck disable=SC2086 # the option and its name, or the variable
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $given TMPDIR="$scratch/tmp" LC_ALL=C.UTF-8 \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $given TMPDIR="$scratch/tmp" LC_ALL=C \
         "$app" --chart "$pdf" 2>"$err" || fail "XDG_RUNTIME_DIR $runtime: $(cat "$err")"
     [ ! -s "$err" ] || fail "XDG_RUNTIME_DIR $runtime: the chart printed: $(cat "$err")"
     [ -z "$(ls -A "$scratch/tmp")" ] && [ ! -e "$scratch/no-runtime" ] \
@@ -325,7 +325,7 @@ chart 2 --chart ""
 grep -q "^morvane: Option 'chart' needs a file name.\$" "$err" || fail "--chart '': $(cat "$err")"
 chart 2 --chart "$(printf '%s/out/\377\376.pdf' "$scratch")"
 [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
-grep -q '^morvane: .*; an argument is not in UTF-8, the code set of file names: .*/out/\\xFF\\xFE\.pdf$' "$err" \
+grep -q '^morvane: an argument is not in UTF-8, the code set of file names: .*/out/\\xFF\\xFE\.pdf$' "$err" \
     || fail "$(cat "$err")"
 [ "$(ls -A "$scratch/out")" = chart.pdf ] || fail "a usage error wrote: $(ls -A "$scratch/out")"
 echo "ok: --chart given twice, empty or with a name not in UTF-8 ends with status 2 and writes nothing"

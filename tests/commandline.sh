@@ -4,8 +4,9 @@
 # The command line as a user types it, with no display unless a case names a platform: the help
 # and the version print and end with status 0; what the program does not know ends with 2 and
 # where to read the help; without a display it says so in one line and ends with 1, not with an abort; Qt's
-# own options still reach Qt. The man page lists the options the help lists, and man reads it
-# without a warning.
+# own options still reach Qt. Each line is in one language: Russian where the locale's code set
+# has Cyrillic (UTF-8, KOI8-R), English where it has not (C). The man page lists the options the
+# help lists, and man reads it without a warning.
 #     commandline.sh PROGRAM VERSION MANPAGE
 set -u
 app=$1
@@ -20,8 +21,9 @@ trap 'rm -rf "$scratch"' EXIT
 out=$scratch/out
 err=$scratch/err
 
-# run STATUS [NAME=VALUE ...] -- ARGUMENTS...: runs the program with no display and the variables
-# given, and expects the status; its output is left in $out and $err. A program that is still
+# run STATUS [NAME=VALUE ...] -- ARGUMENTS...: runs the program with no display, in the C locale
+# (so in English) and with the variables given, and expects the status; its output is left in
+# $out and $err. A program that is still
 # running after two seconds has opened its window, and ends with the status of timeout, 124.
 run() {
     expected=$1
@@ -33,7 +35,7 @@ run() {
     done
     shift
     # shellcheck disable=SC2086 # one word per variable
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $variables timeout 2 "$app" "$@" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C $variables timeout 2 "$app" "$@" >"$out" 2>"$err"
     status=$?
     [ "$status" -eq "$expected" ] || fail "morvane $*: status $status, not $expected: $(cat "$err")"
 }
@@ -76,17 +78,51 @@ echo "ok: unknown options and arguments end with status 2 and where to read the 
 
 run 1 LC_ALL=C.UTF-8 --
 [ "$(wc -l <"$err")" -eq 1 ] || fail "without a display it printed: $(cat "$err")"
-grep -q 'нужен графический сеанс.*needs a graphical session' "$err" || fail "without a display: $(cat "$err")"
+grep -q '^morvane: для работы нужен графический сеанс' "$err" || fail "without a display: $(cat "$err")"
 expect_silent "$out" "without a display, stdout"
 run 1 DISPLAY= WAYLAND_DISPLAY= --
 echo "ok: without a display it says so in one line and ends with status 1"
+
+# One language a line, in each locale: every line of the help and of the errors, Qt's parser's
+# among them, and of a write error with the system's reason. A Russian line has no English word
+# but the names it quotes; an English line has no Cyrillic. Both Russian locales are made into
+# the scratch folder, which needs no root.
+locales=$scratch/locales
+mkdir "$locales"
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null && localedef -i ru_RU -f KOI8-R "$locales/ru_RU.KOI8-R" 2>/dev/null \
+    || fail "localedef ru_RU (Debian: locales)"
+mkdir -m 500 "$scratch/read-only"
+for locale in ru_RU.UTF-8 ru_RU.KOI8-R C; do
+    for arguments in --help --frobnicate extra --chart "--chart $scratch" "--chart $scratch/no-such-folder/c.pdf" \
+        "--chart $scratch/read-only/c.pdf" "--chart c.pdf --html d.html" "--chart c.pdf --paper b5" --platform=x; do
+        # shellcheck disable=SC2086 # the arguments split into words
+        run_in() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LOCPATH="$locales" LC_ALL=$locale timeout 2 "$app" $arguments; }
+        run_in >"$out" 2>"$err"
+        cat "$out" "$err" | iconv -f "${locale#*.}" -t UTF-8 | python3 -c '
+import re, sys
+locale, scratch = sys.argv[1:]
+# what a line may quote whatever its language: options, the program, Qt, the format
+names = {"morvane", "h", "help", "v", "version", "chart", "html", "frobnicate", "extra", "platform", "style",
+         "display", "x", "Qt", "PDF", "A", "paper", "a", "letter", "LC", "PAPER"}
+for line in sys.stdin.read().splitlines():
+    line = re.sub(re.escape(scratch) + "[^:]*|/[^ :]*morvane", "", line)
+    cyrillic = re.search("[а-яА-ЯёЁ]", line)
+    english = set(re.findall("[A-Za-z]+", line)) - names
+    if locale != "C" and english:
+        sys.exit("a line not in Russian alone: " + line)
+    if locale == "C" and cyrillic:
+        sys.exit("a line not in English alone: " + line)
+' "$locale" "$scratch" || fail "$locale: morvane $arguments"
+    done
+done
+echo "ok: in ru_RU.UTF-8 and ru_RU.KOI8-R every line is in Russian, in C in English"
 
 # Too few descriptors or too little memory: one line of the program's own and status 1, not Qt's
 # abort or the C++ runtime's. Where memory runs out depends on the machine's libraries: each limit
 # leaves room for the chart, runs out with the line, or stops the loader before the program runs.
 # The descriptors a test runner leaves open are closed first, as a terminal has none of them.
 limited() { # limited ULIMIT-OPTION VALUE ARGUMENTS...: the program under that limit, no display
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 sh -c '
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C sh -c '
         for fd in 3 4 5 6 7 8 9; do eval "exec $fd>&-"; done
         ulimit "$1" "$2" && shift 2 && exec "$@"' sh "$@" >"$out" 2>"$err"
 }

@@ -52,7 +52,8 @@ has_window() { [ -n "$(window)" ]; }
 close_window() { on_guarded wmctrl -i -c "$(window)"; poll 1 ended; }
 
 # run EXPECTED WORD COMMAND: runs COMMAND (variables, the program as "morvane", its arguments and
-# redirections, in sh) with no display unless it names one, in a folder where a crash would
+# redirections, in sh) with no display unless it names one, in the C locale, so in English with
+# Qt's and the system's reasons, unless it names another, in a folder where a crash would
 # leave its core. EXPECTED is a status, or "window" for a window that opens (the program is
 # then closed, which must end it with status 0). The first line on stderr must hold WORD.
 run() {
@@ -62,6 +63,7 @@ run() {
         cd "$scratch/cwd" || exit 1
         ulimit -c unlimited
         unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+        export LC_ALL=C
         exec 2>"$scratch/err" >"$scratch/out"
         eval "exec env $command"
     ) &
@@ -95,7 +97,7 @@ while IFS='|' read -r expected word command; do
 done <<'EOF'
 # displays that cannot be opened: one line that names what was tried, and status 1
 1|DISPLAY=:999: qt.qpa.xcb: could not connect to display :999|DISPLAY=:999 morvane
-1|morvane: не удалось открыть графический сеанс; could not open the graphical session|DISPLAY=foo:bar morvane
+1|morvane: could not open the graphical session|DISPLAY=foo:bar morvane
 1|DISPLAY=127.0.0.1:99|DISPLAY=127.0.0.1:99 morvane
 1|Authorization required|DISPLAY=$guarded morvane
 1|Invalid MIT-MAGIC-COOKIE-1 key|DISPLAY=$guarded XAUTHORITY=$scratch/wrong-cookie morvane
@@ -143,15 +145,15 @@ EOF
 run 1 "" "morvane --version >&- 2>&-"
 echo "ok: a write error with stderr closed ends with status 1"
 
-# A single-byte Cyrillic locale gets the line in its own code set; one without Cyrillic gets
-# the English half alone.
+# A single-byte Cyrillic locale gets the line in Russian in its own code set; one without
+# Cyrillic gets it in English.
 if localedef -i ru_RU -f KOI8-R "$scratch/ru_RU.KOI8-R" 2>/dev/null; then
     run 1 "" "LOCPATH=$scratch LC_ALL=ru_RU.KOI8-R morvane"
-    iconv -f KOI8-R -t UTF-8 "$scratch/err" | grep -q '^morvane: для работы нужен графический сеанс.*; needs a' \
+    iconv -f KOI8-R -t UTF-8 "$scratch/err" | grep -q '^morvane: для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы$' \
         || fail "in KOI8-R: $(iconv -f KOI8-R -t UTF-8 "$scratch/err")"
     echo "ok: the line in KOI8-R"
 else
     echo "skipped: the line in KOI8-R (no ru_RU locale source; Debian: locales)"
 fi
 run 1 "morvane: needs a graphical session" "LC_ALL=C morvane"
-echo "ok: the English half alone in the C locale"
+echo "ok: the line in English in the C locale"

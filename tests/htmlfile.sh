@@ -20,7 +20,7 @@ err=$scratch/err
 page() {
     expected=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C XDG_RUNTIME_DIR="$scratch/runtime" \
         timeout 60 "$app" "$@" >"$scratch/stdout" 2>"$err"
     status=$?
     [ "$status" -eq "$expected" ] || fail "$*: status $status, not $expected: $(cat "$err")"
@@ -35,6 +35,6 @@ echo "ok: --html writes the build's page, into a file or to the standard output,
 
 page 1 --html "$scratch/missing/page.html"
 [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
-grep -q "^morvane: не удалось записать страницу; cannot write the page: $scratch/missing/page.html: No such file or directory\$" \
+grep -q "^morvane: cannot write the page: $scratch/missing/page.html: No such file or directory\$" \
     "$err" || fail "$(cat "$err")"
 echo "ok: a page that cannot be written gives one line and status 1"

@@ -28,7 +28,8 @@ expect_display_lost() { # expect_display_lost SERVER STDERR: after SERVER, the d
     status=$?
     pid=""
     [ "$status" -eq 1 ] || fail "with the $1 gone the program ended with status $status"
-    [ "$(wc -l <"$2")" -eq 1 ] && grep -q '^morvane: .*the connection to the display was lost' "$2" \
+    # in the locale's language: Russian without Qt's English reason, or English with it
+    [ "$(wc -l <"$2")" -eq 1 ] && grep -Eq '^morvane: (связь с дисплеем потеряна$|the connection to the display was lost)' "$2" \
         || fail "with the $1 gone it said: $(cat "$2")"
     echo "ok: with the $1 gone it says so in one line of its own and ends with status 1"
 }

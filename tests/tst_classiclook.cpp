@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleFactory>
@@ -111,6 +112,7 @@ private slots:
     void shouldDrawBevelsAsQtStrokesThem();
     void shouldSetCaptionsInLiberationSans();
     void shouldKeepMenuBarInWindow();
+    void shouldUnderlineMenuMnemonicsOnlyWithAlt();
 };
 
 void tst_ClassicLook::shouldDrawRoundButtonsPixelExact_data()
@@ -334,6 +336,24 @@ void tst_ClassicLook::shouldKeepMenuBarInWindow()
     ProgramWindows windows;
     CHILD(menu, QMenuBar, &windows.mainWindow, "MainMenu1");
     QVERIFY(!menu->isNativeMenuBar());
+}
+
+// The menu bar's mnemonics are underlined only while Alt is held or the bar is worked by the
+// keyboard (F10); the exit button's "В&ыход" keeps its underline.
+void tst_ClassicLook::shouldUnderlineMenuMnemonicsOnlyWithAlt()
+{
+    ProgramWindows windows;
+    windows.mainWindow.show();
+    windows.mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+    CHILD(menu, QMenuBar, &windows.mainWindow, "MainMenu1");
+    CHILD(exit, QPushButton, &windows.mainWindow, "Button2");
+    const QStyle *style = windows.mainWindow.style();
+    QVERIFY(!style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menu));
+    QVERIFY(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, exit));
+    QTest::keyClick(&windows.mainWindow, Qt::Key_F10);
+    QTRY_VERIFY(menu->activeAction());
+    QVERIFY(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menu));
 }
 
 MORVANE_TEST_MAIN(tst_ClassicLook)

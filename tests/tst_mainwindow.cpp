@@ -97,7 +97,9 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
 
 // "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Прочитать результат" (Ctrl+R) and "Печать
 // таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
-// them; a separator stands between them and "Выход".
+// them; a separator stands between them and "Выход". The menu bar's "Программа", "О программе"
+// and "Автор" take Alt and their first letters, as Windows programs' menus do, which Windows
+// underlines once Alt is pressed.
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
     CHILD(bar, QMenuBar, &m_windows->mainWindow, "MainMenu1");
@@ -106,7 +108,7 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 
     CHILD(program, QMenu, bar, "Program1");
     QCOMPARE(items[0]->menu(), program);
-    QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Программа"));
     const QList<QAction *> commands = program->actions();
     QCOMPARE(commands.size(), 6);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
@@ -126,13 +128,21 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(commands[5]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
-    QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
+    QCOMPARE(items[1]->text(), QStringLiteral("&О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
-    QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[5]}) {
+    QCOMPARE(items[2]->text(), QStringLiteral("&Автор"));
+    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[5]})
         QVERIFY(!item->menu());
+    for (QAction *item : {commands[0], commands[1], commands[2], commands[3], commands[5]})
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
-    }
+    // the keys, by what they do: Alt+П opens "Программа"
+    QCOMPARE(QKeySequence::mnemonic(items[1]->text()), QKeySequence(Qt::ALT | Qt::Key(u'О')));
+    QCOMPARE(QKeySequence::mnemonic(items[2]->text()), QKeySequence(Qt::ALT | Qt::Key(u'А')));
+    m_windows->mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->mainWindow));
+    QTest::sendKeyEvent(QTest::Click, &m_windows->mainWindow, Qt::Key(u'П'), QStringLiteral("п"), Qt::AltModifier);
+    QTRY_VERIFY(program->isVisible());
+    program->hide();
     for (QAction *item : {items[1], items[2], commands[5]})
         QVERIFY(item->shortcut().isEmpty());
 }

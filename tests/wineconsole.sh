@@ -6,9 +6,10 @@
 #   wineconsole.sh WINE_RUN WINE_DIR FOLDER
 # In a batch file, "morvane" is the console twin morvane.com: its lines come in order with the
 # batch's own and its status reaches %ERRORLEVEL%; "/?" prints the help, which names no X11
-# option. On a console a Russian error line comes whole, whatever the code pages (a Russian
-# Windows: 1251, and 866 for the console); redirected, it is in the system's code page, and in
-# English alone where that has no Cyrillic. --chart writes "таблица.pdf" and "Müller.pdf" under
+# option. Each line is in one language: on a console, which shows every letter, in Russian, Qt's
+# parser's words too; in a file or a pipe, in Russian where the code page it is read back in has
+# Cyrillic and in English where it has not. That code page is the console's (866 in a Russian
+# Windows), so that "type" shows the file right, and without a console the system's (1251). --chart writes "таблица.pdf" and "Müller.pdf" under
 # those names in an English and a Russian Windows. Both executables carry their manifest, the
 # version information in Russian and English, and the icon Qt gives the windows.
 set -u
@@ -33,16 +34,19 @@ in_locale() {
     (cd "$scratch" && LOCPATH="$scratch/locales" LC_ALL="$locale.UTF-8" "$wine_run" "$wine_dir" -- "$@")
 }
 windows_path() { echo "Z:$1" | tr / '\\'; }
-# batch NAME LINE...: a batch file that starts in the program's folder
+# batch NAME LINE...: a batch file that starts in the program's folder, in the code page
+# $code_page, as cmd reads a batch file in the console's (UTF-8 where none is set)
 batch() {
     file=$scratch/$1.cmd
     shift
-    printf '@echo off\r\ncd /d "%s"\r\n' "$(windows_path "$folder")" >"$file"
-    for line in "$@"; do printf '%s\r\n' "$line" >>"$file"; done
+    {
+        printf '@echo off\r\ncd /d "%s"\r\n' "$(windows_path "$folder")"
+        for line in "$@"; do printf '%s\r\n' "$line"; done
+    } | iconv -t "${code_page:-UTF-8}" >"$file"
     windows_path "$file"
 }
 nowhere=$(windows_path "$scratch/no-such-folder/chart.pdf")
-russian="morvane: не удалось записать таблицу; cannot write the chart: $nowhere: "
+russian="morvane: не удалось записать таблицу: $nowhere: такой папки нет"
 
 commands=$(batch order 'morvane --version' 'echo status %ERRORLEVEL%' 'morvane --frob 2>&1' 'echo status %ERRORLEVEL%' \
     'morvane /?' 'echo status %ERRORLEVEL%')
@@ -57,15 +61,49 @@ printf '%s\n' "$output" | sed -n 6p | grep -q '^Usage: morvane' || fail "/? prin
 ! printf '%s\n' "$output" | grep -q -- '-display' || fail "the help names -display: $output"
 echo "ok: in cmd, morvane.com prints in order, its status reaches %ERRORLEVEL%, and /? prints the help"
 
-# On a console: a pseudo-terminal, which Wine's console writes to in UTF-8, wide enough for the
-# whole line.
-commands=$(batch console "morvane --chart $nowhere" 'echo status %ERRORLEVEL%')
-output=$(LOCPATH="$scratch/locales" LC_ALL=ru_RU.UTF-8 \
-    script -qec "stty cols 500; '$wine_run' '$wine_dir' -- cmd /c '$commands'" /dev/null </dev/null \
-    | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r')
-printf '%s\n' "$output" | grep -qF -- "$russian" || fail "on a console in a Russian Windows: $output"
-printf '%s\n' "$output" | grep -q '^status 1$' || fail "on a console, the status: $output"
-echo "ok: on a console the Russian error line comes whole"
+# on_console LOCALE BATCH: what the batch writes on a console in that Windows: a pseudo-terminal,
+# which Wine's console writes to in UTF-8, wide enough for the whole line
+on_console() {
+    LOCPATH="$scratch/locales" LC_ALL="$1.UTF-8" \
+        script -qec "stty cols 500; '$wine_run' '$wine_dir' -- cmd /c '$2'" /dev/null </dev/null \
+        | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r'
+}
+# one_language russian|english: every line of the standard input is in that language alone
+one_language() {
+    python3 -c '
+import re, sys
+# what a line may quote whatever its language: options, the program, Qt, the format, the paths
+names = {"morvane", "h", "help", "v", "version", "chart", "html", "frobnicate", "extra", "platform", "style",
+         "Qt", "PDF", "A", "status"}
+for line in sys.stdin.read().splitlines():
+    line = re.sub(r"[A-Z]:\\[^:]*", "", line)
+    english = set(re.findall("[A-Za-z]+", line)) - names
+    if sys.argv[1] == "russian" and english or sys.argv[1] == "english" and re.search("[а-яА-ЯёЁ]", line):
+        sys.exit("a line not in " + sys.argv[1] + " alone: " + line)
+' "$1"
+}
+mkdir "$scratch/Мои таблицы" "$scratch/My charts"
+err_file=$(windows_path "$scratch/err.txt")
+# the locale, the console's code page, the two words of a folder's name, the language a file gets
+for windows in "ru_RU CP866 Мои таблицы russian" "en_US CP437 My charts english"; do
+    # shellcheck disable=SC2086 # four words
+    set -- $windows
+    code_page=$2 charts=$(windows_path "$scratch/$3 $4") redirected=$5
+    commands=$(batch console "morvane --frobnicate" "morvane extra" "morvane --chart" "morvane --chart \"$charts\"" \
+        "morvane --chart $nowhere" 'echo status %ERRORLEVEL%' "morvane --chart $nowhere 2> $err_file" \
+        'echo typed' "type $err_file" 'echo typed' "morvane /?")
+    output=$(on_console "$1" "$commands")
+    typed=$(printf '%s\n' "$output" | sed -n '/^typed$/,/^typed$/p' | sed '/^typed$/d')
+    for line in "$russian" "morvane: не удалось записать таблицу: $charts: это папка, а не файл" "status 1" \
+        "Использование: morvane [параметры]"; do
+        printf '%s\n' "$output" | grep -qxF -- "$line" || fail "$1, on a console, no line \"$line\": $output"
+    done
+    printf '%s\n' "$output" | sed '/^typed$/,/^typed$/d' | one_language russian || fail "$1, on a console: $output"
+    [ "$(printf '%s\n' "$typed" | grep -c "^morvane: .*: $(printf '%s' "$nowhere" | sed 's/\\/\\\\/g'): ")" -eq 1 ] \
+        && printf '%s\n' "$typed" | one_language "$redirected" || fail "$1, type of the redirected error: $typed"
+    echo "ok: on a console in $1 every line is in Russian, and type shows a redirected error in $redirected"
+done
+code_page=
 
 in_locale ru_RU "$folder/morvane.com" --chart "$nowhere" 2>"$scratch/err"
 [ $? -eq 1 ] || fail "--chart into no folder did not end with status 1"

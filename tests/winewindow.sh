@@ -56,6 +56,31 @@ size="$(echo "$info" | sed -n 's/^ *Width: *//p') × $(echo "$info" | sed -n 's/
 [ "$size" = "520 × 447" ] || fail "window size $size"
 echo "ok: the window is $size"
 
+# A second copy opens down and right of the first, as Windows cascades windows (by a title bar's
+# height, less where the screen's bottom stops it), and Alt+S ends it alone.
+at() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd ' '; }
+first_pid=$pid
+"$wine_run" "$wine_dir" -- "$app" >/dev/null 2>&1 &
+pid=$!
+poll 30 sh -c "[ \$(xdotool search --onlyvisible --name '^$title\$' | wc -l) -eq 2 ]" || fail "no second window"
+second=$(xdotool search --onlyvisible --name "^$title\$" | grep -vx "$win" | head -n 1)
+read -r x1 y1 <<EOF2
+$(at "$win")
+EOF2
+read -r x2 y2 <<EOF2
+$(at "$second")
+EOF2
+[ $((x2 - x1)) -gt 10 ] && [ $((y2 - y1)) -gt 10 ] || fail "the second copy is at $x2, $y2, the first at $x1, $y1"
+poll 10 sh -c "xdotool windowactivate $second && [ \$(xdotool getactivewindow) = $second ]" || fail "the second window did not become active"
+for _ in 1 2 3 4 5; do
+    xdotool key --clearmodifiers alt+s
+    poll 2 ended && break
+done
+expect_exit_0 "Alt+S in the second copy"
+pid=$first_pid
+echo "ok: a second copy opens $((x2 - x1)) pixels right and $((y2 - y1)) down of the first"
+poll 10 sh -c "xdotool windowactivate $win && [ \$(xdotool getactivewindow) = $win ]" || fail "the window did not become active again"
+
 # The code page, by clicks in the window: КТ 3102, group И, 1997, June.
 for at in "176 238" "264 205" "328 269" "400 173"; do
     # shellcheck disable=SC2086 # x and y
