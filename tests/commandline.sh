@@ -103,7 +103,7 @@ import re, sys
 locale, scratch = sys.argv[1:]
 # what a line may quote whatever its language: options, the program, Qt, the format
 names = {"morvane", "h", "help", "v", "version", "chart", "html", "frobnicate", "extra", "platform", "style",
-         "display", "x", "Qt", "PDF", "A", "paper", "a", "letter", "LC", "PAPER"}
+         "display", "x", "Qt", "PDF", "A", "paper", "a", "letter", "LC", "PAPER", "b"}
 for line in sys.stdin.read().splitlines():
     line = re.sub(re.escape(scratch) + "[^:]*|/[^ :]*morvane", "", line)
     cyrillic = re.search("[а-яА-ЯёЁ]", line)
