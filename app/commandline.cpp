@@ -168,8 +168,13 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                   QStringLiteral("Write the whole catalogue as one self-contained web page, for any "
                                                  "browser, to <file> and exit. Needs no display."),
                                   QStringLiteral("file"));
+    const QCommandLineOption site(QStringLiteral("site"),
+                                  QStringLiteral("Write the same page as a site for any web host, which a phone can "
+                                                 "keep on its home screen and open offline, into the folder <dir> "
+                                                 "and exit. Needs no display."),
+                                  QStringLiteral("dir"));
     addOptions(parser, help, version);
-    parser.addOptions({chart, html});
+    parser.addOptions({chart, html, site});
     const std::optional<QStringList> given = commandLineArguments(argc, argv);
     if (!given)
         return UsageStatus;
@@ -190,12 +195,14 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return finishOutput();
     }
-    if (const QString error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
+    if (const QString error = fileOptionsError(parser, {chart, html, site}); !error.isEmpty())
         return usageError(error);
     if (parser.isSet(chart))
         return writeChartFile(parser.value(chart), argv[0]);
     if (parser.isSet(html))
         return writeHtmlFile(parser.value(html), argv[0]);
+    if (parser.isSet(site))
+        return writeSiteFolder(parser.value(site), argv[0]);
     if (!canOpenDisplay(parser)) {
         printProblem("для работы нужен графический сеанс, а переменные DISPLAY и WAYLAND_DISPLAY не заданы",
                      "needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set");

@@ -32,6 +32,7 @@ SEARCHES = ["3107", "КТ3102Г", "kt 3117 a1", "КТ315", "М3102", "КТ3102Ъ
 PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2, "mobile": True}
 DESKTOP = {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False}
 TIMEOUT = 30
+SLOWDOWN = 6  # a cheap phone's processor against this machine's
 
 
 def wait_for(condition, what):
@@ -127,13 +128,13 @@ FIRST_PAINT = "performance.getEntriesByName('first-contentful-paint')[0]?.startT
 
 def open_as_phone(browser, url):
     """Loads url as a phone at the bench opens it: at its size, by touch, with the network off and
-    the CPU slowed 4x; returns the first paint in ms."""
+    the CPU slowed as a cheap phone's is; returns the first paint in ms."""
     browser.send("Network.enable")
     browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
                  downloadThroughput=-1, uploadThroughput=-1)
     browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     browser.send("Page.enable")
-    browser.send("Emulation.setCPUThrottlingRate", rate=4)
+    browser.send("Emulation.setCPUThrottlingRate", rate=SLOWDOWN)
     browser.load(url, PHONE)
     wait_for(lambda: browser.run(FIRST_PAINT) is not None, "the first paint")
     return browser.run(FIRST_PAINT)
@@ -240,6 +241,126 @@ def search(browser, window):
         check(shown == window["shown"], "search %s: «Показать» gives %r, the window %r" % (typed, shown, window["shown"]))
 
 
+# How a thumb brings an element into view: a swipe moves the page by at most this much of the
+# screen, towards the element's middle, until a tap on its middle lands on it.
+SWIPE = 0.8
+IN_VIEW = """(() => { const e = %s; const r = e.getBoundingClientRect();
+    const x = r.x + r.width / 2, y = r.y + r.height / 2, hit = document.elementFromPoint(x, y);
+    return {x, y, shown: r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth
+                          && !!hit && (e === hit || e.contains(hit)), height: innerHeight}; })()"""
+
+
+class Thumb:
+    """Taps and swipes as a finger would, counting them and the pixels scrolled."""
+
+    def __init__(self, browser):
+        self.browser = browser
+        self.taps = self.swipes = self.scrolled = 0
+
+    def bring_into_view(self, expression):
+        for _ in range(100):
+            where = self.browser.run(IN_VIEW % expression)
+            if where["shown"]:
+                return where
+            step = max(-SWIPE, min(SWIPE, (where["y"] - where["height"] / 2) / where["height"])) * where["height"]
+            moved = self.browser.run("(() => { const from = scrollY; scrollBy(0, %d); return scrollY - from; })()"
+                                     % round(step))
+            if moved == 0:
+                raise AssertionError("a swipe cannot bring %s into view" % expression)
+            self.swipes += 1
+            self.scrolled += abs(moved)
+        raise AssertionError("%s never comes into view" % expression)
+
+    def tap(self, expression):
+        where = self.bring_into_view(expression)
+        self.browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": where["x"], "y": where["y"]}])
+        self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.taps += 1
+
+    def seen(self, expression):
+        return self.browser.run(IN_VIEW % expression)["shown"]
+
+
+def walk_choices(clicks):
+    """One identification on each marking page: every group's last option, as those lie furthest
+    down, and the middle one of the last group, with what the window answers for it."""
+    pages = {}
+    for click in clicks:
+        page, group, option = click["option"][1:].split("-")
+        pages.setdefault(page, {}).setdefault(group, []).append(click)
+    for page, groups in pages.items():
+        *before, last = groups.values()
+        chosen = [options[-1] for options in before] + [last[len(last) // 2]]
+        yield page, [c["option"] for c in chosen], chosen[-1]["line"]
+
+
+def phone_walk(browser, url, window, metrics):
+    """Five identifications at a phone's size as a thumb makes them, one on each marking page from
+    the page bar and one by the search; each result and its page's body in view at the last tap."""
+    browser.load(url, metrics)
+    thumb = Thumb(browser)
+    for page, options, expected in walk_choices(window["clicks"]):
+        thumb.tap("document.querySelector('a[href=\"#p%s\"]')" % page)
+        wait_for(lambda: browser.run("document.getElementById('p%s').offsetHeight > 0" % page), "page %s shown" % page)
+        for option in options:
+            thumb.tap("document.getElementById(%s).parentElement" % json.dumps(option))
+        result = "document.getElementById('r%s')" % page
+        check(line(browser, options[-1]) == expected,
+              "walk on page %s: the page says %r, the window %r" % (page, line(browser, options[-1]), expected))
+        check(thumb.seen(result), "walk on page %s: the result is out of view at the last tap" % page)
+        body = "document.querySelector('#p%s .diagram, #p%s .chosen')" % (page, page)
+        check(browser.run(body) is None or thumb.seen(body), "walk on page %s: the body is out of view" % page)
+    asked = window["searches"][0]
+    thumb.tap("document.querySelector('a[href=\"#search\"]')")
+    wait_for(lambda: browser.run("document.getElementById('q').offsetHeight > 0"), "the search shown")
+    thumb.tap("document.getElementById('q')")
+    browser.send("Input.insertText", text=asked["typed"])
+    thumb.tap("document.querySelector('#markings li button')")
+    shown = browser.run("document.activeElement.form.querySelector('.line').textContent")
+    check(shown == asked["shown"], "walk by the search: %r, the window %r" % (shown, asked["shown"]))
+    check(thumb.seen("document.activeElement.form.querySelector('.line')"),
+          "walk by the search: the result is out of view at the last tap")
+    print("walk at %dx%d: %d taps, %d swipes, %d px scrolled" % (metrics["width"], metrics["height"], thumb.taps,
+                                                            thumb.swipes, thumb.scrolled))
+    return thumb
+
+
+# What the screenshots show: a name, the window's size, the page in front, and what the browser
+# is told of its user (text size, colours).
+SHOTS = [("phone-p%d" % p, 360, 740, "#p%d" % p, {}) for p in range(5)] + [
+    ("phone-search", 360, 740, "#search", {}),
+    ("phone-320", 320, 568, "#p0", {}),
+    ("phone-landscape", 740, 360, "#p1", {}),
+    ("phone-text200-p0", 360, 740, "#p0", {"text": 32}),
+    ("phone-text200-p3", 360, 740, "#p3", {"text": 32}),
+    ("phone-forced-colours", 360, 740, "#p1", {"forced-colors": "active"}),
+    ("phone-dark", 360, 740, "#p2", {"prefers-color-scheme": "dark"}),
+    ("desktop-1920", 1920, 1080, "#p1", {}),
+    ("desktop-1280", 1280, 700, "#p0", {}),
+]
+
+
+def screenshots(browser, url, window, folder):
+    """Each page at a phone's size with its walk's options chosen, and the page as it shows at
+    320 px, in landscape, at 200 % text, in forced and dark colours and on a desktop."""
+    chosen = {page: options for page, options, _ in walk_choices(window["clicks"])}
+    for name, width, height, fragment, user in SHOTS:
+        browser.send("Page.setFontSizes", fontSizes={"standard": user.get("text", 16), "fixed": 13})
+        browser.send("Emulation.setEmulatedMedia", features=[{"name": k, "value": v} for k, v in user.items()
+                                                             if k != "text"])
+        browser.load("about:blank", dict(PHONE, width=width, height=height, mobile=width < 1000))
+        browser.load(url + fragment, dict(PHONE, width=width, height=height, mobile=width < 1000))
+        for option in chosen.get(fragment[2:], []):
+            browser.run("document.getElementById(%s).click()" % json.dumps(option))
+        if fragment == "#search":
+            browser.run("(() => { const q = document.getElementById('q'); q.value = 'КТ3102';"
+                        " q.dispatchEvent(new Event('input')); })()")
+        browser.run("document.querySelector(%s).scrollIntoView()" % json.dumps(fragment))
+        browser.screenshot(os.path.join(folder, "webpage-%s.png" % name))
+    browser.send("Page.setFontSizes", fontSizes={"standard": 16, "fixed": 13})
+    browser.send("Emulation.setEmulatedMedia", features=[])
+
+
 def small_targets(browser):
     return browser.run("""[...document.querySelectorAll('fieldset label, button, nav a, #q')]
         .filter(e => e.offsetParent && (e.offsetHeight < 44 || e.offsetWidth < 44))
@@ -280,7 +401,7 @@ def main():
         browser = Browser(profile)
         try:
             paint = open_as_phone(browser, url)
-            print("first contentful paint with the CPU slowed 4x: %s ms; %d bytes" % (paint, size))
+            print("first contentful paint with the CPU slowed %dx: %s ms; %d bytes" % (SLOWDOWN, paint, size))
             browser.send("Emulation.setCPUThrottlingRate", rate=1)
             requested = [e["params"]["request"]["url"] for e in browser.events
                          if e.get("method") == "Network.requestWillBeSent"]
