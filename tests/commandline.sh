@@ -69,6 +69,9 @@ marking.png|Unexpected argument 'marking.png'.
 --html=|Option 'html' needs a file name.
 --chart c.pdf --html d.html|Options 'chart' and 'html' cannot be given together; write one file at a time.
 --html d.html --chart c.pdf|Options 'chart' and 'html' cannot be given together; write one file at a time.
+--site a --site b|Option 'site' is given more than once.
+--site=|Option 'site' needs a file name.
+--html d.html --site e|Options 'html' and 'site' cannot be given together; write one file at a time.
 EOF
 echo "ok: unknown options and arguments end with status 2 and where to read the help"
 
