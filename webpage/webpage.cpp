@@ -214,8 +214,9 @@ QString optionPicture(const PositionGroup &group, int index)
     if (group.picture)
         return svg(renderPicture(*group.picture->picture).copy(symbolRow(group, index)), text(option.description));
     if (option.colour) {
-        return QStringLiteral("<svg class=\"paint\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"none\" aria-hidden=\"true\">"
-                              "<path fill=\"%1\" d=\"M0 0h1v1h-1z\"/></svg>")
+        return QStringLiteral(
+                   "<svg class=\"paint\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"none\" aria-hidden=\"true\">"
+                   "<path fill=\"%1\" d=\"M0 0h1v1h-1z\"/></svg>")
             .arg(QColor(option.colour->rgb).name());
     }
     return {};
@@ -232,8 +233,9 @@ QString tileKind(const PositionGroup &group)
     if (group.options.front().colour)
         return QStringLiteral("paints");
     constexpr int ShortAnswer = 4;
-    const bool words = std::any_of(group.options.begin(), group.options.end(),
-                                   [](const Option &option) { return text(option.result).size() > ShortAnswer; });
+    const bool words = std::any_of(group.options.begin(), group.options.end(), [](const Option &option) {
+        return text(option.result).size() > ShortAnswer;
+    });
     return words ? QStringLiteral("words") : QStringLiteral("short");
 }
 
@@ -404,8 +406,7 @@ QByteArray page(const QString &title, bool inSite)
     const auto pages = Catalogue::pages();
     for (int i = 0; i < int(pages.size()); ++i)
         body += QStringLiteral("<li><a href=\"#p%1\">%2</a></li>").arg(i).arg(escaped(pages[i]->tab));
-    body += QStringLiteral(
-        "<li class=\"js\" hidden><a href=\"#search\">Поиск по типу</a></li></ul></nav><main>");
+    body += QStringLiteral("<li class=\"js\" hidden><a href=\"#search\">Поиск по типу</a></li></ul></nav><main>");
     for (int i = 0; i < int(pages.size()); ++i)
         body += pageHtml(*pages[i], i);
     body += QStringLiteral(
