@@ -410,10 +410,25 @@ def focus_never_covered(browser, url, metrics):
     check(covered == [], "at %dx%d the focus lies under %s" % (metrics["width"], metrics["height"], covered[:5]))
 
 
+def fragments(browser, url):
+    """A link to one page opens that page, and Back returns from the page the bar brought."""
+    browser.load("about:blank", PHONE)  # else only the fragment changes, and nothing loads
+    browser.load(url + "#p3", PHONE)
+    check(browser.run("[...document.querySelectorAll('main > section')].filter(s => !s.hidden).map(s => s.id)")
+          == ["p3"], "a link to #p3 opens another page")
+    browser.tap("document.querySelector('.bar a[href=\"#p1\"]')")
+    wait_for(lambda: browser.run("!document.getElementById('p1').hidden"), "the bar's page shown")
+    check(browser.run("document.querySelector('[aria-current=page]').hash") == "#p1", "the bar marks another page")
+    browser.run("history.back()")
+    wait_for(lambda: browser.run("!document.getElementById('p3').hidden && document.getElementById('p1').hidden"),
+             "Back to the page before")
+    print("ok: a link opens one page, and Back returns to the page before")
+
+
 def reflows(browser, url):
     """At 320 px, at 200 % text and in landscape, no page scrolls sideways, and a bar that stays at
     the foot of the screen takes no more than a fifth of it."""
-    for width, height, text in ((320, 568, 16), (360, 740, 32), (320, 568, 32), (740, 360, 16), (740, 360, 32)):
+    for width, height, text in ((320, 568, 16), (360, 740, 16), (360, 740, 32), (320, 568, 32), (740, 360, 16), (740, 360, 32)):
         browser.send("Page.setFontSizes", fontSizes={"standard": text, "fixed": 13})
         browser.load(url, dict(PHONE, width=width, height=height))
         for page in pages(browser):
@@ -580,6 +595,7 @@ def main():
 
             thumb = phone_walk(browser, url, window, dict(PHONE, width=360, height=740))
             check(thumb.swipes <= 10, "five identifications took %d swipes" % thumb.swipes)
+            fragments(browser, url)
             reflows(browser, url)
             forced_colours(browser, url)
             for metrics in (dict(PHONE, width=360, height=740), dict(DESKTOP, height=700)):
