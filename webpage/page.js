@@ -66,7 +66,8 @@ document.addEventListener("keydown", (event) => {
 
 // What stays over the page as it scrolls, the body with the result above the options and the page
 // bar below them, as the style sheet places them for the screen: a control the focus reaches is
-// scrolled clear of both.
+// scrolled clear of both. Measured as the browser lays them out, and not in the midst of the
+// script, which would lay the page out once more before its first paint.
 const bar = document.querySelector(".bar");
 function measureCovers() {
     const top = document.querySelector("main > section:not([hidden]) .top");
@@ -91,7 +92,6 @@ function showPage() {
         if (link.hash === "#" + shown.id) link.setAttribute("aria-current", "page");
         else link.removeAttribute("aria-current");
     }
-    measureCovers();
     return changed;
 }
 // a page the bar or Back brings starts at its top
