@@ -191,9 +191,10 @@ struct Options {
         , chart(QStringLiteral("chart"), in(Say::ChartOption, russian), in(Say::FileValue, russian))
         , paper(QStringLiteral("paper"), in(Say::PaperOption, russian), in(Say::PaperValue, russian))
         , html(QStringLiteral("html"), in(Say::HtmlOption, russian), in(Say::FileValue, russian))
+        , site(QStringLiteral("site"), in(Say::SiteOption, russian), in(Say::FolderValue, russian))
     {
         addOptions(parser, help, version, russian);
-        parser.addOptions({chart, paper, html});
+        parser.addOptions({chart, paper, html, site});
     }
 
     QCommandLineParser parser;
@@ -202,6 +203,7 @@ struct Options {
     QCommandLineOption chart;
     QCommandLineOption paper;
     QCommandLineOption html;
+    QCommandLineOption site;
 };
 
 // What Qt's parser says in its own words, the usage line and its errors, in English and, from
@@ -250,6 +252,7 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     const QCommandLineOption &chart = options.chart;
     const QCommandLineOption &paper = options.paper;
     const QCommandLineOption &html = options.html;
+    const QCommandLineOption &site = options.site;
     if (parser.isSet(help)) {
         print(stdout, parserWords(options, arguments, argc, argv).help);
         return finishOutput();
@@ -260,7 +263,7 @@ std::optional<int> handleCommandLine(int argc, char **argv)
                                             QLatin1StringView(ProgramInfo::Version)));
         return finishOutput();
     }
-    if (const Message error = fileOptionsError(parser, {chart, html}); !error.isEmpty())
+    if (const Message error = fileOptionsError(parser, {chart, html, site}); !error.isEmpty())
         return usageError(error);
     if (const Message error = paperError(parser, paper, chart); !error.isEmpty())
         return usageError(error);
@@ -268,6 +271,8 @@ std::optional<int> handleCommandLine(int argc, char **argv)
         return writeChartFile(parser.value(chart), argv[0], chosenPaper(parser, paper));
     if (parser.isSet(html))
         return writeHtmlFile(parser.value(html), argv[0]);
+    if (parser.isSet(site))
+        return writeSiteFolder(parser.value(site), argv[0]);
     if (!canOpenDisplay(parser)) {
         printProblem(said(Say::NeedsSession));
         return NoDisplayStatus;

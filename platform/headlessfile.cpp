@@ -13,6 +13,7 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -111,16 +112,10 @@ private:
     QtMessageHandler m_previous;
 };
 
-} // namespace
-
-int writeWithoutWindow(const QString &path, const char *command, Words problem,
-                       const std::function<Message(QIODevice &)> &write)
+// Runs `write` inside an application of its own that needs no display, with the windows' face
+// provided; Qt's warnings go into the line said for `path`.
+int withoutWindow(const QString &path, const char *command, Words problem, const std::function<int()> &write)
 {
-    // opened first, so that a file that cannot be written is the one thing said
-    OutputFile file(path);
-    if (!file.open())
-        return cannotWrite(problem, path, file.error());
-
 #ifndef Q_OS_WIN // no display is needed; Windows always has its own, with its fonts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // past a file-size limit a write fails as on a full disk, and the old file stays
@@ -135,14 +130,54 @@ int writeWithoutWindow(const QString &path, const char *command, Words problem,
     const QGuiApplication app(argc, argv);
     Fonts::provideSansSerif();
     QtWarnings::watchTheWrite();
-    Message failure = write(file.device());
-    if (failure.isEmpty())
-        failure = QtWarnings::first();
-    if (!failure.isEmpty()) {
-        file.cancel();
-        return cannotWrite(problem, path, failure);
-    }
-    if (!file.commit())
+    return write();
+}
+
+} // namespace
+
+int writeWithoutWindow(const QString &path, const char *command, Words problem,
+                       const std::function<Message(QIODevice &)> &write)
+{
+    // opened first, so that a file that cannot be written is the one thing said
+    OutputFile file(path);
+    if (!file.open())
         return cannotWrite(problem, path, file.error());
-    return 0;
+    return withoutWindow(path, command, problem, [&] {
+        Message failure = write(file.device());
+        if (failure.isEmpty())
+            failure = QtWarnings::first();
+        if (!failure.isEmpty()) {
+            file.cancel();
+            return cannotWrite(problem, path, failure);
+        }
+        if (!file.commit())
+            return cannotWrite(problem, path, file.error());
+        return 0;
+    });
+}
+
+int writeFilesWithoutWindow(const QStringList &paths, const char *command, Words problem,
+                            const std::function<QList<QByteArray>()> &contents)
+{
+    // all opened first, so that none is written where one of them cannot be
+    std::vector<std::unique_ptr<OutputFile>> files;
+    for (const QString &path : paths) {
+        files.push_back(std::make_unique<OutputFile>(path));
+        if (!files.back()->open())
+            return cannotWrite(problem, path, files.back()->error());
+    }
+    return withoutWindow(paths.constFirst(), command, problem, [&] {
+        const QList<QByteArray> bytes = contents();
+        if (const Message failure = QtWarnings::first(); !failure.isEmpty())
+            return cannotWrite(problem, paths.constFirst(), failure);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (files[i]->device().write(bytes[i]) < 0)
+                return cannotWrite(problem, paths[i], lastSystemReason());
+        }
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!files[i]->commit())
+                return cannotWrite(problem, paths[i], files[i]->error());
+        }
+        return 0;
+    });
 }

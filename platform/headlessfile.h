@@ -4,7 +4,10 @@
 
 #include "messages.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,3 +19,8 @@ class QIODevice;
 // page cannot be written) and why; returns the exit status.
 int writeWithoutWindow(const QString &path, const char *command, Words problem,
                        const std::function<Message(QIODevice &)> &write);
+
+// The same for several files, whose bytes `contents` makes once Qt runs, in the order of `paths`.
+// All are opened before any is written, so that one that cannot be opened leaves every one as it was.
+int writeFilesWithoutWindow(const QStringList &paths, const char *command, Words problem,
+                            const std::function<QList<QByteArray>()> &contents);

@@ -64,6 +64,12 @@ inline constexpr Words HtmlOption {"Записать весь каталог в 
                                    "любого браузера и выйти. Дисплей не нужен.",
                                    "Write the whole catalogue as one self-contained web page, for any browser, to "
                                    "<file> and exit. Needs no display."};
+inline constexpr Words SiteOption {
+    "Записать ту же страницу как сайт для любого веб-хостинга, который телефон может оставить на главном "
+    "экране и открывать без сети, в папку <папка> и выйти. Дисплей не нужен.",
+    "Write the same page as a site for any web host, which a phone can keep on its home screen and open "
+    "offline, into the folder <dir> and exit. Needs no display."};
+inline constexpr Words FolderValue {"папка", "dir"};
 inline constexpr Words TryHelp {"Подробнее: «%1 --help».", "Try '%1 --help' for more information."};
 inline constexpr Words UnexpectedArgument {"Лишний аргумент «%1».", "Unexpected argument '%1'."};
 inline constexpr Words ValueAfterSpace {"Значение параметра «%1» пишется после пробела: «-%1 %2».",

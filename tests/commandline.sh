@@ -73,6 +73,9 @@ marking.png|Unexpected argument 'marking.png'.
 --html=|Option 'html' needs a file name.
 --chart c.pdf --html d.html|Options 'chart' and 'html' cannot be given together; write one file at a time.
 --html d.html --chart c.pdf|Options 'chart' and 'html' cannot be given together; write one file at a time.
+--site a --site b|Option 'site' is given more than once.
+--site=|Option 'site' needs a file name.
+--html d.html --site e|Options 'html' and 'site' cannot be given together; write one file at a time.
 EOF
 echo "ok: unknown options and arguments end with status 2 and where to read the help"
 
@@ -103,7 +106,7 @@ import re, sys
 locale, scratch = sys.argv[1:]
 # what a line may quote whatever its language: options, the program, Qt, the format
 names = {"morvane", "h", "help", "v", "version", "chart", "html", "frobnicate", "extra", "platform", "style",
-         "display", "x", "Qt", "PDF", "A", "paper", "a", "letter", "LC", "PAPER", "b"}
+         "display", "x", "Qt", "PDF", "A", "paper", "a", "letter", "LC", "PAPER", "b", "site"}
 for line in sys.stdin.read().splitlines():
     line = re.sub(re.escape(scratch) + "[^:]*|/[^ :]*morvane", "", line)
     cyrillic = re.search("[а-яА-ЯёЁ]", line)

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `morvane --html FILE` as a user types it, with no display: it writes the page the build wrote,
 # byte for byte, into a file or to the standard output ("-"), and says in one line why a file
-# cannot be written and ends with 1. How a file is replaced, the chart's test shows for both.
+# cannot be written and ends with 1. `morvane --site DIR` writes the same page as a site, into a
+# folder it makes or one it wrote before. How a file is replaced, the chart's test shows for all.
 #     htmlfile.sh PROGRAM BUILT_PAGE
 set -u
 app=$1
@@ -38,3 +39,36 @@ page 1 --html "$scratch/missing/page.html"
 grep -q "^morvane: cannot write the page: $scratch/missing/page.html: No such file or directory\$" \
     "$err" || fail "$(cat "$err")"
 echo "ok: a page that cannot be written gives one line and status 1"
+
+# The site: the built page with the site's manifest and icon named in its head, the manifest's
+# icons as PNGs of their sizes, and a worker that keeps every file the folder holds
+check_site() {
+    sed 's|<link rel="manifest"[^>]*><link rel="apple-touch-icon"[^>]*>||' "$scratch/site/index.html" >"$scratch/page"
+    cmp -s "$scratch/page" "$built" || fail "the site's index.html is not the built page with the site's links"
+    /usr/bin/python3 - "$scratch/site" <<'PYTHON' || fail "the site is not whole"
+import json, os, re, struct, sys
+folder = sys.argv[1]
+manifest = json.load(open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8"))
+head = open(os.path.join(folder, "index.html"), encoding="utf-8").read().split("<style>")[0]
+assert 'rel="manifest" href="manifest.webmanifest"' in head, head
+for icon in manifest["icons"]:
+    png = open(os.path.join(folder, icon["src"]), "rb").read()
+    assert png[:8] == b"\x89PNG\r\n\x1a\n", icon
+    assert "%dx%d" % struct.unpack(">II", png[16:24]) == icon["sizes"], icon
+worker = open(os.path.join(folder, re.search(r'data-worker="([^"]*)"', head).group(1)), encoding="utf-8").read()
+kept = json.loads(re.search(r"const files = (.*);", worker).group(1))
+assert sorted(set(kept) - {"./"}) == sorted(os.listdir(folder)), (kept, os.listdir(folder))
+PYTHON
+}
+page 0 --site "$scratch/site"
+[ ! -s "$err" ] || fail "--site printed: $(cat "$err")"
+check_site
+page 0 --site "$scratch/site"
+check_site
+echo "ok: --site writes the page with its manifest, icons and worker into a folder, new or written before"
+
+page 1 --site "$scratch/missing/site"
+[ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
+grep -q "^morvane: cannot write the page: $scratch/missing/site/index.html: No such file or directory\$" \
+    "$err" || fail "$(cat "$err")"
+echo "ok: a site that cannot be written gives one line and status 1"

@@ -121,6 +121,14 @@ for locale in en_US ru_RU; do
 done
 echo "ok: --chart writes таблица.pdf and Müller.pdf under those names in an English and a Russian Windows"
 
+# the site into a folder it makes, named in Cyrillic, as Windows names its files
+in_locale ru_RU "$folder/morvane.exe" --site сайт 2>"$scratch/err" || fail "--site: $(cat "$scratch/err")"
+for file in index.html manifest.webmanifest serviceworker.js; do
+    [ -s "$scratch/сайт/$file" ] || fail "--site wrote: $(ls "$scratch/сайт")"
+done
+grep -q 'rel="manifest"' "$scratch/сайт/index.html" || fail "the site's page names no manifest"
+echo "ok: --site writes the page, its manifest and its worker into a folder it makes"
+
 subsystem() { x86_64-w64-mingw32-objdump -p "$folder/$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p'; }
 [ "$(subsystem morvane.com)" = "(Windows CUI)" ] || fail "morvane.com is $(subsystem morvane.com)"
 [ "$(subsystem morvane.exe)" = "(Windows GUI)" ] || fail "morvane.exe is $(subsystem morvane.exe)"

@@ -1,4 +1,5 @@
-// The page's behaviour: each form's choices give its one-line result, and the search finds a
+// The page's behaviour: one marking page or the search at a time, the one the address's fragment
+// names; each form's choices give its one-line result and draw its body, and the search finds a
 // type's markings from the index the program worked out.
 "use strict";
 const index = JSON.parse(document.getElementById("index").textContent);
@@ -20,14 +21,17 @@ function resultOf(form) {
     return line;
 }
 
-// The line, and the diagram drawing what is chosen
+// The line, and the diagram drawing what is chosen; a page of bodies shows the chosen one by it.
 function showResult(form) {
     form.querySelector(".line").textContent = resultOf(form);
-    for (const layer of form.parentElement.querySelectorAll("[data-options]")) {
+    for (const layer of form.querySelectorAll("[data-options]")) {
         const chosen = layer.dataset.options.split(" ").findIndex((id) => document.getElementById(id).checked);
         layer.setAttribute("display", chosen < 0 ? "none" : "inline");
         if (chosen >= 0 && layer.dataset.fills) layer.setAttribute("fill", layer.dataset.fills.split(" ")[chosen]);
     }
+    const body = form.querySelector(".chosen");
+    const checked = form.querySelector("input:checked");
+    if (body) body.replaceChildren(...(checked ? [checked.parentElement.querySelector("svg").cloneNode(true)] : []));
 }
 
 function clear(form) {
@@ -35,17 +39,64 @@ function clear(form) {
     showResult(form);
 }
 
+// Said to a screen reader; emptied first, so that the same words twice are said twice.
+const said = document.getElementById("said");
+function say(words) {
+    said.textContent = "";
+    setTimeout(() => { said.textContent = words; }, 100);
+}
+
+function startOver(form) {
+    clear(form);
+    say("Страница очищена");
+}
+
 for (const form of document.forms) {
     form.addEventListener("change", () => showResult(form));
     form.addEventListener("reset", (event) => {
         event.preventDefault();
-        clear(form);
+        startOver(form);
     });
 }
 // Esc starts the page in front over, as in the window
 document.addEventListener("keydown", (event) => {
     const form = event.target.form;
-    if (event.key === "Escape" && form && form.id) clear(form);
+    if (event.key === "Escape" && form && form.id) startOver(form);
+});
+
+// What stays over the page as it scrolls, the body with the result above the options and the page
+// bar below them, as the style sheet places them for the screen: a control the focus reaches is
+// scrolled clear of both. Measured as the browser lays them out, and not in the midst of the
+// script, which would lay the page out once more before its first paint.
+const bar = document.querySelector(".bar");
+function measureCovers() {
+    const top = document.querySelector("main > section:not([hidden]) .top");
+    const overGroups = top && getComputedStyle(top).position === "sticky"
+        && top.getBoundingClientRect().right > top.nextElementSibling.getBoundingClientRect().left;
+    const root = document.documentElement.style;
+    root.setProperty("--top", (overGroups ? top.offsetHeight : 0) + "px");
+    root.setProperty("--bar", (getComputedStyle(bar).position === "fixed" ? bar.offsetHeight : 0) + "px");
+}
+const covers = new ResizeObserver(measureCovers);
+for (const cover of document.querySelectorAll(".top, .bar")) covers.observe(cover);
+addEventListener("resize", measureCovers);
+
+// One page at a time, the one the fragment names, or the first; the bar marks it. Says whether
+// another page came to the front.
+const pages = [...document.querySelectorAll("main > section")];
+function showPage() {
+    const shown = pages.find((page) => "#" + page.id === location.hash) || pages[0];
+    const changed = shown.hidden;
+    for (const page of pages) page.hidden = page !== shown;
+    for (const link of bar.querySelectorAll("a")) {
+        if (link.hash === "#" + shown.id) link.setAttribute("aria-current", "page");
+        else link.removeAttribute("aria-current");
+    }
+    return changed;
+}
+// a page the bar or Back brings starts at its top
+addEventListener("hashchange", () => {
+    if (showPage()) scrollTo(0, 0);
 });
 
 const digit = (c) => /\p{Nd}/u.test(c);
@@ -148,11 +199,13 @@ function optionView(id) {
 // "Показать": the marking's page, cleared, with the marking's options checked.
 function show(ids) {
     const inputs = ids.map((id) => document.getElementById(id));
+    location.hash = inputs[0].closest("section").id;
+    showPage();
+    scrollTo(0, 0);
     clear(inputs[0].form);
     for (const input of inputs) input.checked = true;
     showResult(inputs[0].form);
     inputs[0].focus();
-    inputs[0].form.scrollIntoView();
 }
 
 function markingView(ids) {
@@ -247,4 +300,8 @@ typed.addEventListener("keydown", (event) => {
     typeList.querySelector("button").focus();
 });
 for (const hidden of document.querySelectorAll(".js")) hidden.hidden = false;
+showPage();
 findTyped();
+// served as a site, the page has the site's worker keep it for opening offline
+const site = document.querySelector("link[rel=manifest]");
+if (site && "serviceWorker" in navigator) navigator.serviceWorker.register(site.dataset.worker);

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "webpage.h"
 
+#include "appicon.h"
 #include "catalogue.h"
 #include "markingcolours.h"
 #include "picture.h"
 #include "picturepainter.h"
 #include "typeindex.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -147,22 +150,27 @@ QString optionId(int page, int group, int index)
     return QStringLiteral("o%1-%2-%3").arg(page).arg(group).arg(index);
 }
 
-// What the diagram shows of the choices, as layers over its sample, each of which the page's
-// script shows while one of its options is checked: first, for each group, its mark cleared, as
-// a chosen paint or sign clears it; then each option's own paint or sign, over every cleared mark,
-// as the picture code paints the signs last. Options whose own pixels differ only in colour, as
-// the paints of one dot do, share one layer, which the script fills with the checked one's colour.
-QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
+// Every position of the diagram's page cleared, as a chosen paint or sign clears it: how the
+// page draws its body before anything is chosen, with no sample mark that is in no table.
+QList<Choice> clearedMarks(const MarkingPage &page, const Picture &diagram)
 {
-    const Choice blank {.sign = QStringLiteral(" ")}; // a sign that prints nothing: the mark cleared
-    QList<Choice> allCleared(qsizetype(diagram.marks.size()));
+    const Choice blank {.sign = QStringLiteral(" ")}; // a sign that prints nothing
+    QList<Choice> cleared(qsizetype(diagram.marks.size()));
     for (const PositionGroup &group : page.groups) {
         if (position(group) > 0)
-            allCleared[position(group) - 1] = blank;
+            cleared[position(group) - 1] = blank;
     }
-    const QImage sample = renderPicture(diagram);
+    return cleared;
+}
+
+// What the diagram shows of the choices, as layers over its cleared body, each of which the
+// page's script shows while one of its options is checked: each option's own paint or sign.
+// Options whose own pixels differ only in colour, as the paints of one dot do, share one layer,
+// which the script fills with the checked one's colour.
+QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
+{
+    const QList<Choice> allCleared = clearedMarks(page, diagram);
     const QImage cleared = renderPicture(diagram, allCleared);
-    QString clearedMarks;
     QString own;
     QMap<QString, std::pair<QStringList, QStringList>> shared; // path data → options, their colours
     for (int g = 0; g < int(page.groups.size()); ++g) {
@@ -170,28 +178,18 @@ QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diag
         const int mark = position(group) - 1;
         if (mark < 0)
             continue;
-        QStringList ids;
-        for (int i = 0; i < int(group.options.size()); ++i)
-            ids.append(optionId(pageIndex, g, i));
-        QList<Choice> onlyThis(qsizetype(diagram.marks.size()));
-        onlyThis[mark] = blank;
-        const QImage markCleared = renderPicture(diagram, onlyThis);
-        clearedMarks += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>")
-                            .arg(ids.join(u' '), pathElements(boxes(markCleared, [&](int x, int y) {
-                                     return markCleared.pixel(x, y) != sample.pixel(x, y);
-                                 })));
         for (int i = 0; i < int(group.options.size()); ++i) {
             QList<Choice> choices = allCleared;
             choices[mark] = choiceOf(group, group.options[i]);
             const QImage chosen = renderPicture(diagram, choices);
             const QMap<QRgb, QString> pixels
                 = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != cleared.pixel(x, y); });
+            const QString id = optionId(pageIndex, g, i);
             if (pixels.size() == 1) {
-                shared[pixels.first()].first.append(ids[i]);
+                shared[pixels.first()].first.append(id);
                 shared[pixels.first()].second.append(QColor(pixels.firstKey()).name());
             } else if (!pixels.isEmpty()) {
-                own += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>")
-                           .arg(ids[i], pathElements(pixels));
+                own += QStringLiteral("<g data-options=\"%1\" display=\"none\">%2</g>").arg(id, pathElements(pixels));
             }
         }
         for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
@@ -200,13 +198,14 @@ QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diag
         }
         shared.clear();
     }
-    return svgStart(diagram.size) + QStringLiteral(" class=\"choices\" aria-hidden=\"true\">") + clearedMarks + own
+    return svgStart(diagram.size) + QStringLiteral(" class=\"choices\" aria-hidden=\"true\">") + own
         + QStringLiteral("</svg>");
 }
 
-// What an option shows beside its round button: its marked body, its symbol from the strip, or
-// a patch of its paint, then its caption. The symbol and the body are named in words for screen
-// readers; a paint is named by its caption, and its full name shows when pointed at.
+// What an option's tile shows: its marked body, its symbol from the strip, or a patch of its
+// paint, then its caption. The symbol and the body are named in words for screen readers; a
+// paint by its full name, which its tile shows under the catalogue's short one. The patch is an
+// SVG fill, which forced colours and a style policy both leave as it is.
 QString optionPicture(const PositionGroup &group, int index)
 {
     const Option &option = group.options[index];
@@ -215,19 +214,37 @@ QString optionPicture(const PositionGroup &group, int index)
     if (group.picture)
         return svg(renderPicture(*group.picture->picture).copy(symbolRow(group, index)), text(option.description));
     if (option.colour) {
-        return QStringLiteral("<span class=\"paint\" style=\"background:%1\" title=\"%2\"></span>")
-            .arg(QColor(option.colour->rgb).name(), escaped(option.colour->name));
+        return QStringLiteral(
+                   "<svg class=\"paint\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"none\" aria-hidden=\"true\">"
+                   "<path fill=\"%1\" d=\"M0 0h1v1h-1z\"/></svg>")
+            .arg(QColor(option.colour->rgb).name());
     }
     return {};
+}
+
+// How wide a group's tiles are, by what they show: marked bodies, symbols from a strip, paints,
+// words (the months), or a letter or a number.
+QString tileKind(const PositionGroup &group)
+{
+    if (group.options.front().picture)
+        return QStringLiteral("bodies");
+    if (group.picture)
+        return QStringLiteral("symbols");
+    if (group.options.front().colour)
+        return QStringLiteral("paints");
+    constexpr int ShortAnswer = 4;
+    const bool words = std::any_of(group.options.begin(), group.options.end(), [](const Option &option) {
+        return text(option.result).size() > ShortAnswer;
+    });
+    return words ? QStringLiteral("words") : QStringLiteral("short");
 }
 
 QString groupHtml(const MarkingPage &page, int pageIndex, int groupIndex)
 {
     const PositionGroup &group = page.groups[groupIndex];
-    const bool bodies = group.options.front().picture;
-    QString out = QStringLiteral("<fieldset data-slot=\"%1\"%2><legend>%3</legend>")
+    QString out = QStringLiteral("<fieldset data-slot=\"%1\" class=\"%2\"><legend>%3</legend>")
                       .arg(group.slot)
-                      .arg(bodies ? QStringLiteral(" class=\"bodies\"") : QString())
+                      .arg(tileKind(group))
                       .arg(escaped(*group.title ? group.title : page.heading));
     for (int i = 0; i < int(group.options.size()); ++i) {
         const Option &option = group.options[i];
@@ -238,36 +255,40 @@ QString groupHtml(const MarkingPage &page, int pageIndex, int groupIndex)
         out += optionPicture(group, i);
         if (*option.caption)
             out += QStringLiteral("<span class=\"caption\">%1</span>").arg(escaped(option.caption));
+        if (option.colour)
+            out += QStringLiteral("<span class=\"name\">%1</span>").arg(escaped(option.colour->name));
         // the answer beside every option: the page reads as a table where no script runs
         out += QStringLiteral("<span class=\"answer\">%1</span></label>").arg(escaped(option.result));
     }
     return out + QStringLiteral("</fieldset>");
 }
 
+// A page: its heading, then over its options the body as chosen so far with the one-line result,
+// which stay in sight while the options scroll (a page of bodies shows the chosen one there).
 QString pageHtml(const MarkingPage &page, int index)
 {
-    QString out = QStringLiteral("<section class=\"page\" id=\"p%1\" aria-labelledby=\"p%1h\"><h2 id=\"p%1h\">%2</h2>")
-                      .arg(index)
-                      .arg(escaped(page.tab));
-    out += QStringLiteral("<div class=\"sheet\">");
-    for (const PlacedPicture &picture : page.pictures) {
-        out += QStringLiteral("<div class=\"diagram\">") + svg(renderPicture(*picture.picture), text(page.heading))
-            + choiceLayers(page, index, *picture.picture) + QStringLiteral("</div>");
-    }
     // the slots in reading order, and which of them is the type's suffix
     QStringList suffixes;
     for (const ResultSlot &slot : page.results)
         suffixes.append(slot.suffix ? QStringLiteral("1") : QStringLiteral("0"));
-    out += QStringLiteral("<form id=\"f%1\" data-suffix=\"%2\"><div class=\"groups\">")
-               .arg(index)
-               .arg(suffixes.join(u','));
+    QString out = QStringLiteral("<section class=\"page\" id=\"p%1\" aria-labelledby=\"p%1h\"><h2 id=\"p%1h\">%2</h2>"
+                                 "<form id=\"f%1\" data-suffix=\"%3\"><div class=\"top\">")
+                      .arg(index)
+                      .arg(escaped(page.tab), suffixes.join(u','));
+    for (const PlacedPicture &picture : page.pictures) {
+        const QImage body = renderPicture(*picture.picture, clearedMarks(page, *picture.picture));
+        out += QStringLiteral("<div class=\"diagram\">") + svg(body, text(page.heading))
+            + choiceLayers(page, index, *picture.picture) + QStringLiteral("</div>");
+    }
+    if (page.pictures.empty())
+        out += QStringLiteral("<div class=\"chosen\" aria-hidden=\"true\"></div>");
+    out += QStringLiteral("<div class=\"result\"><h3>Результат</h3>"
+                          "<p class=\"line\" role=\"status\" aria-atomic=\"true\" id=\"r%1\"></p>"
+                          "<button type=\"reset\">Очистить страницу</button></div></div><div class=\"groups\">")
+               .arg(index);
     for (int g = 0; g < int(page.groups.size()); ++g)
         out += groupHtml(page, index, g);
-    out += QStringLiteral("</div><div class=\"result\"><h3>Результат</h3>"
-                          "<p class=\"line\" role=\"status\" aria-atomic=\"true\" id=\"r%1\"></p>"
-                          "<button type=\"reset\">Очистить страницу</button></div></form></div></section>")
-               .arg(index);
-    return out;
+    return out + QStringLiteral("</div></form></section>");
 }
 
 QString optionRef(const OptionRef &ref)
@@ -352,19 +373,40 @@ QByteArray resource(const char *name)
     return file.readAll();
 }
 
-} // namespace
+// The program's icon as a PNG, for the page's tab and the phone's home screen.
+QByteArray iconPng(int size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    renderAppIcon(size).save(&buffer, "PNG");
+    return png;
+}
 
-namespace WebPage {
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64();
+}
 
-QByteArray html(const QString &title)
+// The sizes of the icon a home screen takes: the design size's multiples, which are drawn sharp.
+constexpr int SiteIconSizes[] = {AppIcon::DesignSize * 2, AppIcon::DesignSize * 4};
+constexpr char ManifestFile[] = "manifest.webmanifest";
+constexpr char WorkerFile[] = "serviceworker.js";
+
+QString siteIconFile(int size)
+{
+    return QStringLiteral("icon-%1.png").arg(size);
+}
+
+QByteArray page(const QString &title, bool inSite)
 {
     QString body;
-    body += QStringLiteral("<header><h1>%1</h1><nav aria-label=\"Страницы\"><ul>").arg(escaped(title));
+    body += QStringLiteral("<header><h1>%1</h1></header><nav class=\"bar\" aria-label=\"Страницы\"><ul>")
+                .arg(escaped(title));
     const auto pages = Catalogue::pages();
     for (int i = 0; i < int(pages.size()); ++i)
         body += QStringLiteral("<li><a href=\"#p%1\">%2</a></li>").arg(i).arg(escaped(pages[i]->tab));
-    body += QStringLiteral(
-        "<li class=\"js\" hidden><a href=\"#search\">Поиск по типу</a></li></ul></nav></header><main>");
+    body += QStringLiteral("<li class=\"js\" hidden><a href=\"#search\">Поиск по типу</a></li></ul></nav><main>");
     for (int i = 0; i < int(pages.size()); ++i)
         body += pageHtml(*pages[i], i);
     body += QStringLiteral(
@@ -372,16 +414,84 @@ QByteArray html(const QString &title)
         "<p class=\"ask\"><label for=\"q\">Тип:</label> "
         "<input id=\"q\" type=\"search\" placeholder=\"например, КТ3107\" autocomplete=\"off\" "
         "spellcheck=\"false\"></p><div id=\"found\" role=\"status\"></div>"
-        "<ul id=\"types\" aria-label=\"Найденные типы\"></ul><div id=\"markings\"></div></section></main>");
+        "<ul id=\"types\" aria-label=\"Найденные типы\"></ul><div id=\"markings\"></div></section></main>"
+        "<p id=\"said\" class=\"said\" role=\"status\"></p>");
 
-    QByteArray page = "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
-                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                      "<meta name=\"color-scheme\" content=\"light dark\"><title>";
-    page += escaped(title).toUtf8() + "</title><style>" + resource("page.css") + "</style></head><body>";
-    page += body.toUtf8();
-    page += "<script type=\"application/json\" id=\"index\">" + indexJson() + "</script><script>" + resource("page.js")
+    const QByteArray style = resource("page.css");
+    const QByteArray script = resource("page.js");
+    // nothing runs or styles the page but its own script and style sheet, and nothing is fetched
+    // but what a site of the page's own holds: its manifest, icons and service worker
+    QByteArray out = "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
+                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'sha256-"
+        + sha256(script) + "'; style-src 'sha256-" + sha256(style)
+        + "'; img-src 'self' data:; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'\">"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+          "<meta name=\"color-scheme\" content=\"light dark\"><title>"
+        + escaped(title).toUtf8() + "</title><link rel=\"icon\" href=\"data:image/png;base64,"
+        + iconPng(AppIcon::Sizes[2]).toBase64() + "\">";
+    if (inSite) {
+        out += QStringLiteral("<link rel=\"manifest\" href=\"%1\" data-worker=\"%2\">"
+                              "<link rel=\"apple-touch-icon\" href=\"%3\">")
+                   .arg(QLatin1StringView(ManifestFile), QLatin1StringView(WorkerFile), siteIconFile(SiteIconSizes[0]))
+                   .toUtf8();
+    }
+    out += "<style>" + style + "</style></head><body>" + body.toUtf8();
+    out += "<script type=\"application/json\" id=\"index\">" + indexJson() + "</script><script>" + script
         + "</script></body></html>\n";
-    return page;
+    return out;
+}
+
+QByteArray manifest(const QString &title, const QString &shortName)
+{
+    QJsonArray icons;
+    for (const int size : SiteIconSizes) {
+        icons.append(QJsonObject {{QStringLiteral("src"), siteIconFile(size)},
+                                  {QStringLiteral("sizes"), QStringLiteral("%1x%1").arg(size)},
+                                  {QStringLiteral("type"), QStringLiteral("image/png")}});
+    }
+    const QJsonObject manifest {{QStringLiteral("name"), title},
+                                {QStringLiteral("short_name"), shortName},
+                                {QStringLiteral("lang"), QStringLiteral("ru")},
+                                {QStringLiteral("start_url"), QStringLiteral("./")},
+                                {QStringLiteral("scope"), QStringLiteral("./")},
+                                {QStringLiteral("display"), QStringLiteral("standalone")},
+                                {QStringLiteral("background_color"), QStringLiteral("#ffffff")},
+                                {QStringLiteral("theme_color"), QStringLiteral("#ffffff")},
+                                {QStringLiteral("icons"), icons}};
+    return QJsonDocument(manifest).toJson();
+}
+
+} // namespace
+
+namespace WebPage {
+
+QByteArray html(const QString &title)
+{
+    return page(title, false);
+}
+
+QStringList siteFiles()
+{
+    QStringList names {QStringLiteral("index.html"), QLatin1StringView(ManifestFile)};
+    for (const int size : SiteIconSizes)
+        names.append(siteIconFile(size));
+    return names << QLatin1StringView(WorkerFile);
+}
+
+QList<QByteArray> site(const QString &title, const QString &shortName)
+{
+    QList<QByteArray> files {page(title, true), manifest(title, shortName)};
+    for (const int size : SiteIconSizes)
+        files.append(iconPng(size));
+    // the worker keeps every file of the site, under a name that changes with any of them, so that
+    // a phone that has opened the site once opens it offline, and a new page replaces the old
+    const QStringList kept = QStringList {QStringLiteral("./")} + siteFiles();
+    QCryptographicHash version(QCryptographicHash::Sha256);
+    for (const QByteArray &file : std::as_const(files))
+        version.addData(file);
+    files.append("const files = " + QJsonDocument(QJsonArray::fromStringList(kept)).toJson(QJsonDocument::Compact)
+                 + ";\nconst keep = \"" + version.result().toHex().left(16) + "\";\n" + resource(WorkerFile));
+    return files;
 }
 
 } // namespace WebPage
