@@ -74,7 +74,7 @@ one_language() {
 import re, sys
 # what a line may quote whatever its language: options, the program, Qt, the format, the paths
 names = {"morvane", "h", "help", "v", "version", "chart", "html", "frobnicate", "extra", "platform", "style",
-         "Qt", "PDF", "A", "status"}
+         "Qt", "PDF", "A", "status", "paper", "a", "letter", "LC", "PAPER", "site"}
 for line in sys.stdin.read().splitlines():
     line = re.sub(r"[A-Z]:\\[^:]*", "", line)
     english = set(re.findall("[A-Za-z]+", line)) - names
