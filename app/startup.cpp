@@ -70,6 +70,7 @@ int runMorvane(int &argc, char **argv)
     if (!hasEnoughDescriptors())
         return ShortageStatus;
     sayWhenMemoryRunsOut();
+    settleQtLocale(argv[0]);
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;
     const std::unique_ptr<QApplication> app = openSession(argc, argv);

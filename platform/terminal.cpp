@@ -18,6 +18,7 @@
 
 #include <windows.h>
 #else
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -202,6 +203,14 @@ std::optional<QStringList> argumentsOf(int argc, char **argv)
     }
     return arguments;
 }
+
+// Every message but Qt's notice that it has taken the locale for UTF-8, as Qt's own handler
+// would write it.
+void withoutLocaleNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("Detected locale \"")))
+        std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(), stderr);
+}
 #endif
 
 } // namespace
@@ -214,6 +223,20 @@ void takeClosedStandardDescriptors()
         if (fcntl(descriptor, F_GETFD) == -1 && open("/dev/null", O_RDONLY) == -1)
             return;
     }
+#endif
+}
+
+void settleQtLocale([[maybe_unused]] char *command)
+{
+#ifndef Q_OS_WIN
+    std::setlocale(LC_CTYPE, "");
+    if (qstricmp(nl_langinfo(CODESET), "UTF-8") == 0)
+        return;
+    const QtMessageHandler before = qInstallMessageHandler(withoutLocaleNotice);
+    int argc = 1;
+    char *argv[] = {command, nullptr};
+    { const QCoreApplication once(argc, argv); }
+    qInstallMessageHandler(before);
 #endif
 }
 

@@ -15,6 +15,12 @@
 // to stdout or stderr would go into it; read-only, writes there fail as on a closed descriptor.
 void takeClosedStandardDescriptors();
 
+// Qt takes the text of every locale for UTF-8: where the locale's code set is another, its first
+// application object switches the code set to UTF-8 and says so on stderr, in English, amid the
+// program's own lines (Qt 6.5 and later). The program converts its lines to the locale's code set
+// itself (print()), so the switch is made here, once and unheard, before Qt is otherwise used.
+void settleQtLocale(char *command);
+
 // The text in the locale's code set; on Windows, on a console whatever its code page, and in a
 // message box where the program has no stream to write to.
 void print(std::FILE *stream, const QString &text);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The copies in docs/ are what the build makes now: the web page byte for byte, and, under the Qt
+# The copies in docs/ are what the build makes now: the web page byte for byte (under another Qt
+# but for its icon, which that Qt draws), and, under the Qt
 # they were taken with, the screenshots and the chart's pictured page pixel for pixel and the
 # chart's text. A change to a page or a picture fails here until scripts/screenshots is run and
 # what it changed is committed.
@@ -21,8 +22,15 @@ trap 'rm -rf "$scratch"' EXIT
 stale="docs/ is not what the build makes; ./scripts/screenshots writes it anew, then commit it"
 
 "$(dirname "$0")/../scripts/write-docs" "$app" "$screenshots" "$scratch" 2>/dev/null || fail "scripts/write-docs"
-cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
-echo "ok: docs/morvane.html is the page the build writes"
+# the page's icon is a PNG the Qt at hand draws, which another Qt draws otherwise
+without_icon() { sed 's|data:image/png;base64,[^"]*|icon|g' "$1"; }
+if [ "$qt" = "$docs_qt" ]; then
+    cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
+    echo "ok: docs/morvane.html is the page the build writes"
+else
+    [ "$(without_icon "$scratch/morvane.html")" = "$(without_icon "$docs/morvane.html")" ] || fail "morvane.html: $stale"
+    echo "ok: docs/morvane.html is the page the build writes, but for its icon, drawn by Qt $docs_qt"
+fi
 
 if [ "$qt" != "$docs_qt" ]; then
     echo "ok: the pictures are taken with Qt $docs_qt and this is Qt $qt, which draws otherwise: not compared"
