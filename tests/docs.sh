@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Morvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The copies in docs/ are what the build makes now: the web page byte for byte (under another Qt
-# but for the icon and glyphs that Qt draws), and, under the Qt
+# but for the icon and pictures that Qt draws), and, under the Qt
 # they were taken with, the screenshots and the chart's pictured page pixel for pixel and the
 # chart's text. A change to a page or a picture fails here until scripts/screenshots is run and
 # what it changed is committed.
@@ -22,15 +22,19 @@ trap 'rm -rf "$scratch"' EXIT
 stale="docs/ is not what the build makes; ./scripts/screenshots writes it anew, then commit it"
 
 "$(dirname "$0")/../scripts/write-docs" "$app" "$screenshots" "$scratch" 2>/dev/null || fail "scripts/write-docs"
-# the page's icon and the glyphs its pictures trace are drawn by the Qt at hand, which another
-# Qt draws otherwise; the rest, its texts and structure, is the same
-undrawn() { sed 's|data:image/png;base64,[^"]*|icon|g; s| d="[^"]*"| d=""|g' "$1"; }
+# the page's icon and its pictures are drawn by the Qt at hand, which another Qt draws otherwise;
+# the rest, its texts, tables and script, is the same
+undrawn() {
+    python3 -c 'import re, sys
+page = re.sub(r"<svg.*?</svg>", "<svg/>", open(sys.argv[1], encoding="utf-8").read(), flags=re.S)
+print(re.sub(r"data:image/png;base64,[^\"]*", "icon", page))' "$1"
+}
 if [ "$qt" = "$docs_qt" ]; then
     cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
     echo "ok: docs/morvane.html is the page the build writes"
 else
     [ "$(undrawn "$scratch/morvane.html")" = "$(undrawn "$docs/morvane.html")" ] || fail "morvane.html: $stale"
-    echo "ok: docs/morvane.html is the page the build writes, but for what Qt $docs_qt drew in it"
+    echo "ok: docs/morvane.html is the page the build writes, but for the pictures Qt $docs_qt drew in it"
 fi
 
 if [ "$qt" != "$docs_qt" ]; then
