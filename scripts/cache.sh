@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # The machine's cache, sourced by the scripts that keep what they build once outside the clone:
-# the cross Qt and the Debian 13 root (scripts/check keeps clang-tidy's passes there too). Each
+# the cross Qt and the Debian roots (scripts/check keeps clang-tidy's passes there too). Each
 # entry is a folder whose name holds what it was built from, so a change of any of that makes a
 # new entry. It is built under a temporary name and renamed when complete, so an entry that exists
 # is whole, and a lock beside it lets one run at a time build it while the others wait for it.

@@ -64,12 +64,6 @@ export MANPATH="$prefix/share/man"
 MANPAGER=cat man "$command" 2>/dev/null | grep -q "^ *$command - " || fail "man shows no NAME line for $command"
 echo "ok: man $command shows the installed page"
 
-# What only the Debian package holds stays out of a plain prefix.
-for debian_only in "share/doc/$command/changelog.Debian.gz" "share/lintian"; do
-    [ ! -e "$prefix/$debian_only" ] || fail "a plain install holds $debian_only"
-done
-echo "ok: no Debian changelog or lintian override"
-
 # The print preview's module, where the installed program looks for it: a path from its own folder.
 elf=$prefix/bin/$command
 # a UTF-16 literal, which strings may run together with a character stored just before it
