@@ -7,7 +7,6 @@
 
 int writeChartFile(const QString &path, const char *command, QPageSize::PageSizeId paper)
 {
-    return writeWithoutWindow(path, command, Say::CannotWriteChart, [paper](QIODevice &device) {
-        return Chart::writePdf(device, paper);
-    });
+    return writeWithoutWindow(
+        path, command, Say::CannotWriteChart, [paper](QIODevice &device) { return Chart::writePdf(device, paper); });
 }

@@ -235,7 +235,9 @@ void settleQtLocale([[maybe_unused]] char *command)
     const QtMessageHandler before = qInstallMessageHandler(withoutLocaleNotice);
     int argc = 1;
     char *argv[] = {command, nullptr};
-    { const QCoreApplication once(argc, argv); }
+    {
+        const QCoreApplication once(argc, argv);
+    }
     qInstallMessageHandler(before);
 #endif
 }
