@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -21,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -102,6 +102,13 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
     return widget;
 }
 
+// A result as it is said: "Л(И)", Л or И, as "Л, или И".
+QString spokenAsWords(const QString &result)
+{
+    static const QRegularExpression either(QStringLiteral("(\\w)\\((\\w)\\)"));
+    return QString(result).replace(either, QStringLiteral("\\1, или \\2"));
+}
+
 void showResult(QWidget *slot, const QString &result)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(slot)) {
@@ -134,22 +141,30 @@ QString colourToolTip(const MarkingColour &colour)
 // What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
 // by its caption; a caption-less one is named by its description, and a colour by its full
 // name, which a screen reader would otherwise read after the short one (it reads a tooltip's
-// markup as it stands, so the swatch's HTML must not stand in for the name). An option of a
-// group laid in rows tells where it stands among them, "9 из 18", which Qt 6.4 cannot give a
-// screen reader as a position in a set.
-void describe(QRadioButton *button, const PositionGroup &group, int index, AccessibleTexts &accessibleTexts)
+// markup as it stands, so the swatch's HTML must not stand in for the name). The accessible
+// description says what the option gives and where it stands in its group, "КТ 6127, 14 из 18",
+// which Qt 6.4 cannot give a screen reader as a position in a set: the screen reader says it
+// with the option as the focus reaches it, in one line, and again when asked where the focus is.
+void describe(OptionButton *button, const PositionGroup &group, int index, AccessibleTexts &accessibleTexts)
 {
     const Option &option = group.options[index];
-    const QString position
-        = group.columns > 1 ? QStringLiteral("%1 из %2").arg(index + 1).arg(group.options.size()) : QString();
+    const QString position = QStringLiteral("%1 из %2").arg(index + 1).arg(group.options.size());
+    const QString result = text(option.result);
+    const QString description
+        = result == text(option.caption) ? position : spokenAsWords(result) + QStringLiteral(", ") + position;
+    QString name;
     if (option.colour) {
         button->setToolTip(colourToolTip(*option.colour));
-        accessibleTexts.give(button, text(option.colour->name), position);
+        name = text(option.colour->name);
     }
     if (option.description) {
-        accessibleTexts.give(button, text(option.description), position);
-        button->setToolTip(text(option.description));
+        name = text(option.description);
+        button->setToolTip(name);
     }
+    accessibleTexts.give(button, name, description);
+    // the result's number alone too, "6127" for "КТ 6127"
+    const auto digit = std::find_if(result.cbegin(), result.cend(), [](QChar c) { return c.isDigit(); });
+    button->setTypedNames({inWords(option), result, QString(digit, result.cend() - digit)});
 }
 
 // A group's frame, with the symbol strip in it where the group has one.
@@ -262,7 +277,7 @@ private:
             return; // another option of the group takes over
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
-        if (checked && chosenHere(group))
+        if (checked && chosenInPlace(group, option))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
@@ -273,9 +288,14 @@ private:
     }
 
     // The person who chose hears the answer; a choice made for them is told by whoever made it.
-    // The person chose where the keyboard is in the group: an arrow key from a checked option
-    // checks the next one before the focus moves there, a click gives the focus first.
-    bool chosenHere(int group) const { return m_options[group]->buttons().contains(QApplication::focusWidget()); }
+    // An option the focus reaches as it is chosen, by an arrow, a typed name or a click, tells its
+    // result itself, in its description; one chosen where the focus already was, with Space or a
+    // click on it, is told here.
+    bool chosenInPlace(int group, int option) const
+    {
+        auto *button = dynamic_cast<OptionButton *>(m_options[group]->button(option));
+        return button && button->hasFocus() && button->checkedInPlace();
+    }
 
     // "На корпусе: голубой, жёлтый, пусто, зелёный", position by position; nothing once all is clear.
     void describeDiagram()
@@ -364,5 +384,6 @@ QString pageResult(const MarkingPage &page, const QWidget *sheet)
 QString pageSummary(const MarkingPage &page, const QWidget *sheet)
 {
     const QString result = pageResult(page, sheet);
-    return text(page.tab) + QStringLiteral(": ") + (result.isEmpty() ? QStringLiteral("ничего не выбрано") : result);
+    return text(page.tab) + QStringLiteral(": ")
+        + (result.isEmpty() ? QStringLiteral("ничего не выбрано") : spokenAsWords(result));
 }
