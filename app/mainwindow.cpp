@@ -19,6 +19,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +141,8 @@ MainWindow::MainWindow(QWidget *parent)
     // the focus comes to the tabs as the window first becomes active, not to the exit button
     m_pages->setFocus();
     QAccessible::installActivationObserver(this);
+    // every key of every window, to tell an Esc that backs out of another window or a menu
+    QApplication::instance()->installEventFilter(this);
     if (QAccessible::isActive())
         buildEveryPage();
 
@@ -288,6 +291,15 @@ void MainWindow::createMenu()
     clear->setObjectName(QStringLiteral("ClearPage"));
     clear->setShortcut(Qt::Key_Escape);
     connect(clear, &QAction::triggered, this, &MainWindow::clearCurrentPage);
+    QAction *restore = program->addAction(QStringLiteral("Вернуть страницу"));
+    restore->setObjectName(QStringLiteral("RestorePage"));
+    restore->setShortcut(QKeySequence::Undo);
+    connect(restore, &QAction::triggered, this, [this] { restorePage(m_pages->currentWidget()); });
+    // the page's own action answers Ctrl+Shift+C too
+    QAction *copy = program->addAction(QStringLiteral("Копировать результат"));
+    copy->setObjectName(QStringLiteral("CopyPageResult"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { copyPageResult(m_pages->currentWidget()); });
     QAction *readResult = program->addAction(QStringLiteral("Прочитать результат"));
     readResult->setObjectName(QStringLiteral("ReadResult"));
     readResult->setShortcut(Qt::CTRL | Qt::Key_R);
@@ -317,6 +329,44 @@ void MainWindow::createMenu()
     // F10 opens the menu, as on GNOME, KDE and Windows
     auto *openMenu = new QShortcut(Qt::Key_F10, this);
     connect(openMenu, &QShortcut::activated, bar, [bar] { bar->setActiveAction(bar->actions().first()); });
+}
+
+// Right and Left in a menu of the menu bar go on to the commands beside it on the menu bar,
+// which Qt highlights, but leaves the keyboard with the window where the menu was opened by F10
+// rather than by Alt: Return then went to the page. The menu is closed as Esc closes it, which
+// gives the menu bar the keyboard, and the key is the menu bar's.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        noteKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    else if (event->type() == QEvent::MouseButtonPress)
+        m_backingOut = false;
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || event->type() != QEvent::KeyPress || !menuBar()->actions().contains(menu->menuAction()))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Right && key->key() != Qt::Key_Left)
+        || (menu->activeAction() && menu->activeAction()->menu()))
+        return false;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &escape);
+    QKeyEvent turn(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(menuBar(), &turn);
+    return true;
+}
+
+// An Esc that closes a menu or another of the program's windows backs out of it; the Escs
+// pressed after it, before any other key or a click, back out further as a person presses
+// them by habit, and do not clear the page.
+void MainWindow::noteKey(QWidget *receiver, QKeyEvent *key)
+{
+    const bool here = receiver->window() == this && !menuBar()->activeAction();
+    if (key->key() == Qt::Key_Escape)
+        m_backingOut = m_backingOut || !here;
+    else if (here && !QList {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta}.contains(key->key()))
+        m_backingOut = false;
 }
 
 // Exit leaves the event loop at once; the windows go with the process and no close event is sent.
@@ -350,7 +400,8 @@ void MainWindow::showSearch()
 // Escape starts the page in front over, as it clears a calculator; the other pages keep theirs.
 void MainWindow::clearCurrentPage()
 {
-    clearPage(m_pages->currentWidget());
+    if (!m_backingOut)
+        clearPage(m_pages->currentWidget());
 }
 
 // Qt's print preview of the chart, on the printer's own paper, from which the person prints it;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QPushButton;
 class QTabWidget;
 class SearchWindow;
@@ -50,6 +51,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addPageControls(const MarkingPage &page, QWidget *sheet);
@@ -59,6 +61,7 @@ private:
     void createMenu();
     void offerSearchFromTypeSlot(QWidget *slot);
     void sayPage();
+    void noteKey(QWidget *receiver, QKeyEvent *key);
 
     // Sized for its screen's available area: where that is smaller than the window, the client
     // scrolls inside a window that fits the area, from its top-left corner, so that every page,
@@ -70,4 +73,5 @@ private:
     AboutWindow *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
     QList<QWidget *> m_laterSheets; // the pages' sheets still empty, in page order
+    bool m_backingOut = false; // Esc has closed a menu or another window, and no other key came since
 };

@@ -15,12 +15,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +59,17 @@ void answerClicks(PictureWidget *picture, const std::function<QAbstractButton *(
     });
 }
 
+// Ctrl+C in a slot copies the text selected there; with none, it is the window's, which
+// copies the page's result. Qt's text fields take the key for themselves either way.
+bool leavesCopyToWindow(QEvent *event, bool selected)
+{
+    if (event->type() != QEvent::ShortcutOverride || selected
+        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        return false;
+    event->ignore();
+    return true;
+}
+
 // A result slot of the edit look. Qt selects a line edit's text when Tab reaches it and drops
 // the selection when the focus leaves, and a screen reader tells of both each time; here the
 // focus comes as for a click, and the text is selected only by the person.
@@ -66,11 +79,26 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    bool event(QEvent *event) override
+    {
+        return leavesCopyToWindow(event, hasSelectedText()) || QLineEdit::event(event);
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         QFocusEvent asClicked(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&asClicked);
     }
+};
+
+// A result slot of the label look.
+class ResultLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent *event) override { return leavesCopyToWindow(event, hasSelectedText()) || QLabel::event(event); }
 };
 
 QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
@@ -88,7 +116,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         accessibleTexts.give(edit, text(slot.accessibleName));
         widget = edit;
     } else {
-        auto *label = new QLabel(parent);
+        auto *label = new ResultLabel(parent);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
@@ -254,19 +282,37 @@ public:
     }
     void setSlots(const QList<QWidget *> &slotWidgets) { m_slots = slotWidgets; }
     void setDiagram(PictureWidget *diagram) { m_diagram = diagram; }
-    void setCopyAction(QAction *copy) { m_copy = copy; }
 
     // Qt keeps the last checked option of an exclusive group checked; only a group that is not
-    // exclusive for the moment lets it go.
+    // exclusive for the moment lets it go. What was chosen is kept, for restore(), until the
+    // next choice. Each group's first option is where Tab enters it again, as on a new page:
+    // Qt would enter it at the option just unchecked.
     void clear()
     {
+        const QScopedValueRollback quiet(m_quiet, true);
+        QList<QAbstractButton *> chosen;
         for (QButtonGroup *options : std::as_const(m_options)) {
             if (QAbstractButton *checked = options->checkedButton()) {
+                chosen.append(checked);
                 options->setExclusive(false);
                 checked->setChecked(false);
                 options->setExclusive(true);
             }
+            enterAtFirst(options);
         }
+        if (!chosen.isEmpty())
+            m_cleared = chosen;
+    }
+
+    // The choices the last clearing took away, back; false when there are none to bring back.
+    bool restore()
+    {
+        if (m_cleared.isEmpty())
+            return false;
+        const QScopedValueRollback quiet(m_quiet, true);
+        for (QAbstractButton *option : std::exchange(m_cleared, {}))
+            option->setChecked(true);
+        return true;
     }
 
 private:
@@ -275,16 +321,24 @@ private:
         const PositionGroup &table = m_page.groups[group];
         if (!checked && m_options[group]->checkedButton())
             return; // another option of the group takes over
+        if (checked && !m_quiet)
+            m_cleared.clear(); // a new choice: what was cleared before is not brought back over it
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
-        if (checked && chosenInPlace(group, option))
+        if (checked && !m_quiet && chosenInPlace(group, option))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
         }
-        m_copy->setEnabled(std::any_of(
-            m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) { return !slotText(slot).isEmpty(); }));
+    }
+
+    static void enterAtFirst(const QButtonGroup *options)
+    {
+        for (QAbstractButton *option : options->buttons()) {
+            const bool first = options->id(option) == 0;
+            option->setFocusPolicy(first ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+        }
     }
 
     // The person who chose hears the answer; a choice made for them is told by whoever made it.
@@ -317,7 +371,8 @@ private:
     QList<QButtonGroup *> m_options;
     QList<QWidget *> m_slots;
     PictureWidget *m_diagram = nullptr;
-    QAction *m_copy = nullptr;
+    QList<QAbstractButton *> m_cleared;
+    bool m_quiet = false; // clearing or restoring: the page tells of it as a whole
 };
 
 } // namespace
@@ -362,15 +417,38 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
         if (sheet->isActiveWindow())
             announce(QStringLiteral("Страница очищена"));
     });
-    rule->setCopyAction(copyResult);
+    auto *restore = new QAction(QStringLiteral("Вернуть страницу"), sheet);
+    restore->setObjectName(QStringLiteral("RestoreThisPage"));
+    QObject::connect(restore, &QAction::triggered, sheet, [&page, sheet, rule] {
+        const bool restored = rule->restore();
+        announce(restored ? QStringLiteral("Страница возвращена: ") + spokenAsWords(pageResult(page, sheet))
+                          : QStringLiteral("Нечего возвращать"));
+    });
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
 }
 
+namespace {
+void triggerPageAction(QWidget *sheet, const QString &name)
+{
+    if (auto *action = sheet->findChild<QAction *>(name, Qt::FindDirectChildrenOnly))
+        action->trigger();
+}
+} // namespace
+
 void clearPage(QWidget *sheet)
 {
-    if (auto *clear = sheet->findChild<QAction *>(QStringLiteral("ClearThisPage"), Qt::FindDirectChildrenOnly))
-        clear->trigger();
+    triggerPageAction(sheet, QStringLiteral("ClearThisPage"));
+}
+
+void restorePage(QWidget *sheet)
+{
+    triggerPageAction(sheet, QStringLiteral("RestoreThisPage"));
+}
+
+void copyPageResult(QWidget *sheet)
+{
+    triggerPageAction(sheet, QStringLiteral("CopyResult"));
 }
 
 QString pageResult(const MarkingPage &page, const QWidget *sheet)

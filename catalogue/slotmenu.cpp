@@ -79,10 +79,16 @@ QString resultLine(std::span<const ResultSlot> rows, const QList<QWidget *> &wid
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets)
 {
     auto *copy = new QAction(QStringLiteral("Копировать результат"), page);
+    copy->setObjectName(QStringLiteral("CopyResult"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setEnabled(false);
     QObject::connect(copy, &QAction::triggered, page, [rows, widgets] {
         const QString line = resultLine(rows, widgets);
+        if (line.isEmpty()) {
+            // an earlier part's result left there would be pasted as this one's
+            QGuiApplication::clipboard()->clear();
+            announce(QStringLiteral("Нечего копировать: ничего не выбрано"));
+            return;
+        }
         QGuiApplication::clipboard()->setText(line);
         announce(QStringLiteral("Скопировано: ") + line);
     });

@@ -92,8 +92,8 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
     }
 }
 
-// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Прочитать результат" (Ctrl+R) and "Печать
-// таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
+// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Вернуть страницу" (Ctrl+Z), "Копировать
+// результат" (Ctrl+C), "Прочитать результат" (Ctrl+R) and "Печать таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
 // them; a separator stands between them and "Выход".
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
@@ -105,32 +105,38 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(items[0]->menu(), program);
     QCOMPARE(items[0]->text(), QStringLiteral("Программа"));
     const QList<QAction *> commands = program->actions();
-    QCOMPARE(commands.size(), 6);
-    QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
-    QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…\tCtrl+F"));
-    QCOMPARE(commands[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QCOMPARE(commands[1]->objectName(), QStringLiteral("ClearPage"));
-    QCOMPARE(commands[1]->text(), QStringLiteral("Очистить страницу\tEsc"));
-    QCOMPARE(commands[1]->shortcut(), QKeySequence(Qt::Key_Escape));
-    QCOMPARE(commands[2]->objectName(), QStringLiteral("ReadResult"));
-    QCOMPARE(commands[2]->text(), QStringLiteral("Прочитать результат\tCtrl+R"));
-    QCOMPARE(commands[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(commands[3]->objectName(), QStringLiteral("PrintChart"));
-    QCOMPARE(commands[3]->text(), QStringLiteral("Печать таблицы…\tCtrl+P"));
-    QCOMPARE(commands[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(commands[4]->isSeparator());
-    QCOMPARE(commands[5]->objectName(), QStringLiteral("N6"));
-    QCOMPARE(commands[5]->text(), QStringLiteral("Выход"));
+    QCOMPARE(commands.size(), 8);
+    const struct {
+        const char *name;
+        const char *text;
+        QKeySequence key;
+    } expected[] = {
+        {"FindType", "Найти тип…\tCtrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"ClearPage", "Очистить страницу\tEsc", QKeySequence(Qt::Key_Escape)},
+        {"RestorePage", "Вернуть страницу\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"CopyPageResult", "Копировать результат\tCtrl+C", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"ReadResult", "Прочитать результат\tCtrl+R", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"PrintChart", "Печать таблицы…\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        QCOMPARE(commands[i]->objectName(), QString::fromUtf8(expected[i].name));
+        QCOMPARE(commands[i]->text(), QString::fromUtf8(expected[i].text));
+        QCOMPARE(commands[i]->shortcut(), expected[i].key);
+    }
+    QVERIFY(commands[6]->isSeparator());
+    QCOMPARE(commands[7]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(commands[7]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
     QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[5]}) {
+    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[4],
+                          commands[5], commands[7]}) {
         QVERIFY(!item->menu());
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     }
-    for (QAction *item : {items[1], items[2], commands[5]})
+    for (QAction *item : {items[1], items[2], commands[7]})
         QVERIFY(item->shortcut().isEmpty());
 }
 

@@ -160,12 +160,13 @@ void tst_StartOver::clearsOnlyThePageInFront()
         QCOMPARE(widget->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPicture(*diagram.picture));
         QCOMPARE(widget->accessibleDescription(), QString());
     }
-    // an empty slot is no Tab stop again, and there is nothing left to copy
+    // an empty slot is no Tab stop again, and there is nothing left to copy: the copy leaves no
+    // earlier part's result on the clipboard as if it were this one's
     for (const ResultSlot &slot : page->results)
         QCOMPARE(sheet->findChild<QWidget *>(QString::fromUtf8(slot.name))->focusPolicy(), Qt::NoFocus);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 
     // and the page works as before: a click fills its slot again
     clickOption(focused);
