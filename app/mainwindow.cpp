@@ -17,12 +17,14 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
@@ -242,12 +244,34 @@ void MainWindow::createPageKeys(QTabWidget *pages)
         auto *turn = new QShortcut(this);
         turn->setKeys(keys);
         connect(turn, &QShortcut::activated, pages, [this, pages, step] {
+            const bool inPage = pages->currentWidget()->isAncestorOf(QApplication::focusWidget());
             pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+            if (inPage)
+                enterLastGroup(pages->currentWidget());
             sayPage();
         });
     };
     addTurn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
     addTurn({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (qobject_cast<QRadioButton *>(now) && m_pages->currentWidget()->isAncestorOf(now))
+            m_lastOptions.insert(m_pages->currentWidget(), now);
+    });
+}
+
+// A page turned to from inside a page is entered at the group used last there, at its checked
+// option or, cleared, at its first, or at the first group: Qt would go back to whatever had the
+// focus, a result field too.
+void MainWindow::enterLastGroup(QWidget *sheet)
+{
+    auto *option = qobject_cast<QRadioButton *>(m_lastOptions.value(sheet));
+    if (!option)
+        option = sheet->findChild<QRadioButton *>();
+    if (!option)
+        return;
+    if (QButtonGroup *group = option->group())
+        option = qobject_cast<QRadioButton *>(group->checkedButton() ? group->checkedButton() : group->button(0));
+    option->setFocus(Qt::TabFocusReason);
 }
 
 // The exit button's mnemonic Alt+Ы, and Alt+S: the same key while a Latin layout is active. One

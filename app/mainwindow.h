@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -62,6 +64,7 @@ private:
     void offerSearchFromTypeSlot(QWidget *slot);
     void sayPage();
     void noteKey(QWidget *receiver, QKeyEvent *key);
+    void enterLastGroup(QWidget *sheet);
 
     // Sized for its screen's available area: where that is smaller than the window, the client
     // scrolls inside a window that fits the area, from its top-left corner, so that every page,
@@ -73,5 +76,6 @@ private:
     AboutWindow *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
     QList<QWidget *> m_laterSheets; // the pages' sheets still empty, in page order
+    QHash<QWidget *, QPointer<QWidget>> m_lastOptions; // each page's option that had the focus last
     bool m_backingOut = false; // Esc has closed a menu or another window, and no other key came since
 };
