@@ -57,6 +57,18 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
     }
 }
 
+// The pages shown are pictures, which a screen reader cannot read: the view says so, and where
+// the same text is, so that the first Tab stop is not silent either.
+void sayWhatThePagesAre(QPrintPreviewDialog &preview)
+{
+    if (auto *pages = preview.findChild<QPrintPreviewWidget *>()) {
+        pages->setAccessibleName(QStringLiteral("Страницы таблицы, картинка"));
+        pages->setAccessibleDescription(
+            QStringLiteral("Тот же текст для чтения — в веб-странице (morvane --html файл) и в PDF (morvane --chart "
+                           "файл)"));
+    }
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const char *name, PaintPages paint)
@@ -76,6 +88,7 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
     }
     keepWideEnoughForItsToolbar(*preview);
     openToTheKeyboard(*preview);
+    sayWhatThePagesAre(*preview);
     QObject::connect(
         preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) { paint(*target); });
     preview->open();

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -304,10 +305,27 @@ QRect besideOf(const QWidget &mainWindow, const QRect &resultArea, const QWidget
     return keptOn(beside, area);
 }
 
+// The search line. Qt selects a line edit's text whenever Tab reaches it, and a screen reader
+// says the text, then that it is selected, then the field, then the text selected again; Tab
+// comes back to the line as a click does, and what was typed is said once.
+class SearchLine : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        QFocusEvent asClicked(event->type(), byTab ? Qt::OtherFocusReason : event->reason());
+        QLineEdit::focusInEvent(&asClicked);
+    }
+};
+
 } // namespace
 
 SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
-    : m_search(new QLineEdit(this))
+    : m_search(new SearchLine(this))
     , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {

@@ -44,6 +44,8 @@ private slots:
     void shouldFitEveryCaption();
     void shouldFitEveryPageInItsClientArea();
     void shouldFitEveryResultInItsSlot();
+    void f10RightReturnShouldOpenAbout();
+    void turningBackShouldEnterTheGroupUsedLast();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -364,6 +366,44 @@ void tst_MainWindow::shouldFitEveryResultInItsSlot()
             }
         }
     }
+}
+
+// F10 opens "Программа"; Right goes on to "О программе" on the menu bar, which keeps the
+// keyboard, and Return opens it.
+void tst_MainWindow::f10RightReturnShouldOpenAbout()
+{
+    auto &window = m_windows->mainWindow;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window.menuBar()->activeAction());
+    QCOMPARE(window.menuBar()->activeAction()->objectName(), QStringLiteral("N2"));
+    QCOMPARE(QApplication::focusWidget(), window.menuBar());
+    QTest::keyClick(window.menuBar(), Qt::Key_Return);
+    QTRY_VERIFY(m_windows->aboutWindow.isVisible());
+}
+
+// Ctrl+Tab back to a page used before lands on the group used there last, at its checked
+// option, though the focus went on to a result field before the page was left.
+void tst_MainWindow::turningBackShouldEnterTheGroupUsedLast()
+{
+    auto &window = m_windows->mainWindow;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const MarkingPage &page = Catalogue::codePage;
+    QWidget *sheet = showPage(&window, page.name);
+    QVERIFY(sheet);
+    const PositionGroup &year = page.groups[2];
+    auto *chosen = sheet->findChild<QRadioButton *>(optionName(year, 3));
+    QVERIFY(chosen);
+    clickOption(chosen);
+    auto *slot = sheet->findChild<QWidget *>(QString::fromUtf8(page.results[year.slot].name));
+    slot->setFocus();
+    QTest::keyClick(slot, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() != sheet);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), chosen);
 }
 
 MORVANE_TEST_MAIN(tst_MainWindow)

@@ -86,6 +86,8 @@ private slots:
     void shouldCopyThePagesResultAsOneLine();
     void shouldCopyNothingBeforeAnythingIsShown();
     void shouldCopyTheSelectionInASlot();
+    void shouldTabThroughGroupsThenSlots_data();
+    void shouldTabThroughGroupsThenSlots();
 
 private:
     static void everyPageFilled();
@@ -296,6 +298,37 @@ void tst_ResultSlots::shouldCopyTheSelectionInASlot()
     slot->setSelection(3, 4);
     QTest::keyClick(slot, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3102"));
+}
+
+void tst_ResultSlots::shouldTabThroughGroupsThenSlots_data()
+{
+    QTest::addColumn<const MarkingPage *>("page");
+    for (const MarkingPage *page : Catalogue::pages())
+        QTest::addRow("%s", page->name) << page;
+}
+
+// Every page has the same Tab order: its groups as numbered, then its slots as they read, then
+// the exit button; a slot laid on the page over the panel too.
+void tst_ResultSlots::shouldTabThroughGroupsThenSlots()
+{
+    QFETCH(const MarkingPage *, page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, page->name);
+    QVERIFY(sheet);
+    QStringList expected;
+    for (const PositionGroup &group : page->groups) {
+        expected.append(optionName(group, int(group.options.size()) - 1));
+        clickOption(sheet->findChild<QAbstractButton *>(expected.last()));
+    }
+    for (const ResultSlot &slot : page->results)
+        expected.append(QString::fromUtf8(slot.name));
+    expected.append(QStringLiteral("Button2"));
+    sheet->findChild<QWidget *>(expected.first())->setFocus();
+    QStringList reached {QApplication::focusWidget()->objectName()};
+    while (reached.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(reached, expected);
 }
 
 MORVANE_TEST_MAIN(tst_ResultSlots)
