@@ -17,8 +17,8 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -209,8 +209,21 @@ void MainWindow::addPageControls(const MarkingPage &page, QWidget *sheet)
 
 // Qt names the page control's hidden scroll buttons for screen readers as it makes them, which
 // is before Qt's Russian texts are installed; they are named again once they are.
+// Back in front after another window, as when the author notice closes, a screen reader names the
+// window alone: the control that has the focus is told again once the activation is out.
 void MainWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *focus = focusWidget(); focus && isActiveWindow()) {
+                    QAccessibleEvent focused(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::LanguageChange) {
         for (auto *scroll : m_pages->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
             const char *name
@@ -343,7 +356,9 @@ void MainWindow::createMenu()
 
     QAction *author = bar->addAction(QStringLiteral("Автор"));
     author->setObjectName(QStringLiteral("N3"));
-    connect(author, &QAction::triggered, this, &MainWindow::showAuthor);
+    // after the menu bar has given the keyboard back: the notice waits for its answer, and the
+    // focus it returns to is then the one the menu was opened from, not the menu bar
+    connect(author, &QAction::triggered, this, &MainWindow::showAuthor, Qt::QueuedConnection);
 
     for (QAction *command : program->actions()) {
         if (!command->shortcut().isEmpty())

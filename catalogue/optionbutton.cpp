@@ -40,16 +40,13 @@ bool OptionButton::answersTo(const QString &typed) const
 void OptionButton::keyPressEvent(QKeyEvent *event)
 {
     m_pressedWithFocus = true;
-    if (QAbstractButton *next = alongRows(event->key())) {
+    const int key = event->key();
+    if (QAbstractButton *next = alongRows(key) ? alongRows(key) : alongColumns(key) ? alongColumns(key) : atEnd(key)) {
         jumpTo(next);
         return;
     }
-    if (QAbstractButton *end = atEnd(event->key())) {
-        jumpTo(end);
-        return;
-    }
-    if (leavesGroup(event->key())) {
-        const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    if (QList {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}.contains(key)) {
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
         announce(back ? QStringLiteral("Начало списка") : QStringLiteral("Конец списка"));
         return;
     }
@@ -57,14 +54,12 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
     if (plain && typeAhead(event->text()))
         return;
     QRadioButton::keyPressEvent(event);
-    auto *reached = qobject_cast<QRadioButton *>(window()->focusWidget());
-    if (reached && reached != this && reached->parentWidget() == parentWidget() && !reached->isChecked())
-        reached->click();
 }
 
+// A click gives the focus before it checks: the result is told as for Space.
 void OptionButton::mousePressEvent(QMouseEvent *event)
 {
-    m_pressedWithFocus = hasFocus();
+    m_pressedWithFocus = true;
     QRadioButton::mousePressEvent(event);
 }
 
@@ -76,12 +71,13 @@ void OptionButton::focusOutEvent(QFocusEvent *event)
     QRadioButton::focusOutEvent(event);
 }
 
-// The focus first, then the check: the screen reader hears the option reached, with its result.
+// The check first, then the focus: the screen reader hears the option reached as chosen, with
+// its result.
 void OptionButton::jumpTo(QAbstractButton *option)
 {
-    option->setFocus(Qt::TabFocusReason);
     if (!option->isChecked())
         option->click();
+    option->setFocus(Qt::TabFocusReason);
 }
 
 // The option before or after this one in its group, for Left or Right; none at the group's ends.
@@ -102,24 +98,20 @@ QAbstractButton *OptionButton::atEnd(int key)
     return options->button(key == Qt::Key_Home ? 0 : int(options->buttons().size()) - 1);
 }
 
-// An arrow that finds no option beyond this one, in the direction it points, within the group:
-// Qt's own arrows go to the nearest option that way, and stay where there is none.
-bool OptionButton::leavesGroup(int key)
+// The nearest option straight below or above this one, for Down or Up; none at the group's ends.
+QAbstractButton *OptionButton::alongColumns(int key)
 {
     const QButtonGroup *options = group();
-    if (!options || !QList {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}.contains(key))
-        return false;
-    const QRect here = geometry();
+    if (!options || (key != Qt::Key_Down && key != Qt::Key_Up))
+        return nullptr;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    QAbstractButton *nearest = nullptr;
     for (QAbstractButton *option : options->buttons()) {
-        const QRect there = option->geometry();
-        const bool beyond = (key == Qt::Key_Down && there.top() > here.top())
-            || (key == Qt::Key_Up && there.top() < here.top())
-            || (key == Qt::Key_Right && there.left() > here.left() && options->id(option) > options->id(this))
-            || (key == Qt::Key_Left && there.left() < here.left() && options->id(option) < options->id(this));
-        if (beyond)
-            return false;
+        const int distance = (option->y() - y()) * step;
+        if (option->x() == x() && distance > 0 && (!nearest || distance < (nearest->y() - y()) * step))
+            nearest = option;
     }
-    return true;
+    return nearest;
 }
 
 // Printable text without Ctrl or Alt gathers until the typing pauses; a space that begins it

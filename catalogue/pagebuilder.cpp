@@ -16,9 +16,9 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -373,12 +373,23 @@ private:
             m_cleared.clear(); // a new choice: what was cleared before is not brought back over it
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
+        tellDescriptionChanged(m_options[group]->button(option));
         if (checked && !m_quiet && chosenInPlace(group, option))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
         }
+    }
+
+    // An option is described while it is checked; a screen reader that keeps descriptions hears
+    // of each change, the one it leaves too.
+    static void tellDescriptionChanged(QAbstractButton *option)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent changed(option, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 
     static void enterAtFirst(const QButtonGroup *options)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -33,6 +34,28 @@ void keepWideEnoughForItsToolbar(QDialog &preview)
     }
 }
 
+// Qt selects a line edit's text whenever Tab reaches it, and a screen reader says the text, that
+// it is selected, the field with the text, and the text again, and on leaving that it is no longer
+// selected: the toolbar's fields take the focus by Tab as they do from a click.
+class FocusAsClicked : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent asClicked(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &asClicked);
+        return true;
+    }
+};
+
 // Qt leaves the toolbar's buttons to the mouse and shows the page count beside the page field,
 // where a screen reader does not find it: "Печать" takes the focus by Tab too, and the page
 // field is named with the count, "Страница 1 из 6".
@@ -47,6 +70,12 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
         if (QWidget *button = toolBar->widgetForAction(action); button && action->text() == print)
             button->setFocusPolicy(Qt::TabFocus);
     }
+    auto *asClicked = new FocusAsClicked(&preview);
+    for (QLineEdit *field : toolBar->findChildren<QLineEdit *>())
+        field->installEventFilter(asClicked);
+    // named by what it sets, rather than by the zoom it shows, which it says beside
+    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>())
+        zoom->setAccessibleName(QStringLiteral("Масштаб"));
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(field->parentWidget()))
             continue; // the zoom box's

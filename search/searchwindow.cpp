@@ -13,10 +13,10 @@
 
 #include <QAccessibleWidget>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>

@@ -241,7 +241,8 @@ def walk_page_keys(reader, window, title):
     print(f"ok: the author notice is read, not as an alarm; closed, the focus is said: {said!r}")
     # the print preview: Tab reaches the page field, named with the count, and "Печать"
     reader.key("ctrl+p")
-    reader.hear("Просмотр печати", "%", heard=any)
+    # the chart shown is a picture: the preview says so, and where the same text is
+    reader.hear("Просмотр печати", "картинка", "morvane --html")
     said = ""
     for _ in range(5):
         reader.key("Tab")
@@ -250,12 +251,15 @@ def walk_page_keys(reader, window, title):
             break
     check("Печать нажимаемая кнопка" in said or "Печать кнопка" in said, f"Tab did not reach 'Печать': {said!r}")
     check(re.search(r"Страница 1 из \d+", said), f"the page field was not named with the count: {said!r}")
+    # no field tells its text twice, nor that it is selected, as Tab comes and goes
+    not_said(said, "выделен")
     reader.key("Escape")
     give_keyboard(reader, window, title)
-    print("ok: in the print preview Tab reaches the page field, 'Страница 1 из N', and 'Печать'")
+    print("ok: the print preview says its chart is a picture and where the text is; Tab reaches the page "
+          "field, 'Страница 1 из N', and 'Печать', without selections told")
 
 
-def walk_search(reader):
+def walk_search(reader, window, title):
     reader.key("ctrl+f")
     not_said(reader.hear("Поиск по типу", "Тип:"), "&")
     reader.type("3")
@@ -295,7 +299,7 @@ def walk_search(reader):
     reader.key("ctrl+f")
     reader.hear("Поиск по типу")
     reader.key("Escape")
-    reader.hear("Morvane")
+    give_keyboard(reader, window, title)
     reader.key("Escape")
     reader.settle(quiet=1)
     reader.key("ctrl+r")
@@ -404,7 +408,7 @@ def search_for_markings(reader):
     said = ""
     for _ in range(8):
         reader.key("Tab")
-        said = reader.hear("КТ 3102", "Показать", "Тип", heard=any)
+        said = reader.hear("3102", "Показать", heard=any)
         if "Нестандартная 2" in said:
             break
     seconds = timed(reader, "Which markings has КТ 3102, by the search", start)
@@ -430,7 +434,7 @@ def main():
                         give_keyboard(reader, window, title)
                         walk_pages(reader)
                         walk_page_keys(reader, window, title)
-                        walk_search(reader)
+                        walk_search(reader, window, title)
                 finally:
                     print_transcript(reader)
         # Started from the desktop's menu before the screen reader, with accessibility off

@@ -28,7 +28,8 @@ LOCALE = "ru_RU.UTF-8"
 
 
 def missing_tools():
-    tools = ["orca", "speech-dispatcher", "xdotool", "Xvfb", "localedef", "/usr/libexec/at-spi-bus-launcher"]
+    tools = ["orca", "speech-dispatcher", "espeak-ng", "xclip", "xdotool", "Xvfb", "localedef",
+             "/usr/libexec/at-spi-bus-launcher"]
     return [tool for tool in tools if not shutil.which(tool)]
 
 

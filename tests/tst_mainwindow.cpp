@@ -95,8 +95,8 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
 }
 
 // "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Вернуть страницу" (Ctrl+Z), "Копировать
-// результат" (Ctrl+C), "Прочитать результат" (Ctrl+R) and "Печать таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
-// them; a separator stands between them and "Выход".
+// результат" (Ctrl+C), "Прочитать результат" (Ctrl+R) and "Печать таблицы…" (Ctrl+P) have shortcuts, written in their
+// texts too, where a screen reader reads them; a separator stands between them and "Выход".
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
     CHILD(bar, QMenuBar, &m_windows->mainWindow, "MainMenu1");
@@ -133,8 +133,15 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(items[1]->text(), QStringLiteral("О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[4],
-                          commands[5], commands[7]}) {
+    for (QAction *item : {items[1],
+                          items[2],
+                          commands[0],
+                          commands[1],
+                          commands[2],
+                          commands[3],
+                          commands[4],
+                          commands[5],
+                          commands[7]}) {
         QVERIFY(!item->menu());
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     }
