@@ -73,9 +73,9 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
     auto *asClicked = new FocusAsClicked(&preview);
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>())
         field->installEventFilter(asClicked);
-    // named by what it sets, rather than by the zoom it shows, which it says beside
+    // the zoom box hands its focus to its line edit itself, past the line's filters
     for (QComboBox *zoom : toolBar->findChildren<QComboBox *>())
-        zoom->setAccessibleName(QStringLiteral("Масштаб"));
+        zoom->installEventFilter(asClicked);
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(field->parentWidget()))
             continue; // the zoom box's

@@ -115,7 +115,8 @@ QStringList optionNames(const Marking &marking)
 
 // One marking: each of its options as its page shows it, what the page answers, and
 // "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too;
-// Tab goes on to its button. Screen readers find it as an item of the list of markings.
+// Tab goes on to the next marking, so that a screen reader says each marking once, and not a
+// button between every two. Screen readers find it as an item of the list of markings.
 class MarkingView : public QFrame
 {
 public:
@@ -136,6 +137,7 @@ public:
         auto *result = new QLabel(found, this);
         auto *button = new QPushButton(QStringLiteral("Показать"), this);
         button->setObjectName(QStringLiteral("Show"));
+        button->setFocusPolicy(Qt::ClickFocus);
         connect(button, &QPushButton::clicked, this, m_show);
         // a marked body stands above the answer and the button, as the pages' bodies stand above
         // their options; any other marking takes a line for each option, with the answer and

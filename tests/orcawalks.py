@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A blind radio amateur identifies parts with Orca, keyboard only, and the test hears what Orca
 says (screenreader.py): on every page each group's title once as the focus enters it, the
-result of each choice as it is made, and each result slot's whole value, neither cut nor with
-its selection told; in the search window the types found and the notes as the person types, each
-marking and its "Показать", and after "Показать" the page and its whole result; and a program
-started before the screen reader, as from a desktop menu, found once Orca starts. What Orca
-said in each, with the times, is printed at the end of each.
+result of each choice in the option's own line as it is made, and each result slot's whole
+value, neither cut nor with its selection told; the keys of the page, the menu, the notice, the
+preview; in the search window the types found and the notes as the person types, each marking
+once, and after Enter on one the page and its whole result; and a program started before the
+screen reader, as from a desktop menu, found once Orca starts, where one identification on each
+page, options typed by name or reached with End, and the search for a type's markings keep
+within their speech time, espeak-ng's. What Orca said in each, with the times, is printed.
 
     orcawalks.py PROGRAM    (inside a D-Bus session: dbus-run-session -- ...)
 """
@@ -287,13 +289,10 @@ def walk_search(reader, window, title):
     reader.hear("Найденные типы", "КТ 3107")
     reader.key("Tab")
     reader.hear("Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
+    # from marking to marking, each once, without a button between
     reader.key("Tab")
-    not_said(reader.hear("Показать"), "КТ 3107")
-    reader.key("Tab")
-    reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107")
-    reader.key("Tab")
-    not_said(reader.hear("Показать"), "КТ 3107")
-    reader.key("space")
+    not_said(reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"), "Показать")
+    reader.key("Return")
     reader.hear("Цветовая (4 точки): КТ 3107")
     # Esc by habit after the search: the first closes it, the next reach no page
     reader.key("ctrl+f")
@@ -306,8 +305,8 @@ def walk_search(reader, window, title):
     reader.hear("Цветовая (4 точки): КТ 3107")
     print("ok: an Esc after the one that closed the search keeps the choices")
     print("ok: the search window tells what is typed once typing pauses, where the type is, input it ignores "
-          "whole, the type chosen as the list is entered, each marking once and its 'Показать' briefly; "
-          "'Показать' tells the page and its result")
+          "whole, the type chosen as the list is entered, each marking once; Enter on one tells the page and "
+          "its result")
 
 
 # Each page's identification, as a person makes it who has the part in hand: per group the
@@ -355,7 +354,8 @@ def timed(reader, what, start):
 
 def identify(reader, tab, groups, start):
     """One identification on the page in front, the focus in its first group: in each group the
-    name typed or the key pressed, then Ctrl+R. Returns the speech time since `start`."""
+    name typed or the key pressed, each result heard as it is chosen. Returns the speech time
+    since `start`. Ctrl+R then says the whole result once more, timed apart."""
     for i, (title, keys, gives) in enumerate(groups):
         if i:
             reader.key("Tab")
@@ -366,8 +366,6 @@ def identify(reader, tab, groups, start):
             reader.type(keys)
         said = reader.hear(gives, "выбрано")
         not_said(said, "уведомление")
-    reader.key("ctrl+r")
-    reader.hear(f"{tab}: ")
     seconds = timed(reader, f"One identification on {tab!r}", start)
     titles = {title for title, *_ in groups if title}
     again = sum(speech_seconds(words) for words in answered(reader.spoken(start)) if words.strip(" .") in titles)
@@ -375,6 +373,10 @@ def identify(reader, tab, groups, start):
         # the group names Orca says again beside "1 (Тип) панель", which the program cannot spare it
         print(f"of which Orca's own group names said again: {again:.1f} s")
         seconds -= again
+    asked = len(reader.lines())
+    reader.key("ctrl+r")
+    reader.hear(f"{tab}: ")
+    timed(reader, "and the whole result asked for again with Ctrl+R", asked)
     return seconds
 
 
@@ -396,7 +398,8 @@ def identify_on_every_page(reader):
 
 
 def search_for_markings(reader):
-    """"Which markings has КТ 3102?" by the search, from Ctrl+F to the last marking heard."""
+    """"Which markings has КТ 3102?" by the search, from Ctrl+F to the last marking heard, Tab
+    going from marking to marking."""
     start = len(reader.lines())
     reader.key("ctrl+f")
     reader.hear("Поиск по типу")
@@ -408,7 +411,7 @@ def search_for_markings(reader):
     said = ""
     for _ in range(8):
         reader.key("Tab")
-        said = reader.hear("3102", "Показать", heard=any)
+        said = reader.hear("3102")
         if "Нестандартная 2" in said:
             break
     seconds = timed(reader, "Which markings has КТ 3102, by the search", start)
