@@ -8,6 +8,9 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Typed and named alike: the case ignored, ё as е, as a person types who has no ё key.
@@ -41,7 +44,12 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
 {
     m_pressedWithFocus = true;
     const int key = event->key();
-    if (QAbstractButton *next = alongRows(key) ? alongRows(key) : alongColumns(key) ? alongColumns(key) : atEnd(key)) {
+    QAbstractButton *next = alongRows(key);
+    if (!next)
+        next = alongColumns(key);
+    if (!next)
+        next = atEnd(key);
+    if (next) {
         jumpTo(next);
         return;
     }

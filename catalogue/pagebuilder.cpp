@@ -134,7 +134,8 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
 // A result as it is said: "Л(И)", Л or И, as "Л, или И".
 QString spokenAsWords(const QString &result)
 {
-    static const QRegularExpression either(QStringLiteral("(\\w)\\((\\w)\\)"));
+    static const QRegularExpression either(QStringLiteral("(\\w)\\((\\w)\\)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     return QString(result).replace(either, QStringLiteral("\\1, или \\2"));
 }
 
@@ -367,13 +368,13 @@ private:
     void toggled(int group, int option, bool checked)
     {
         const PositionGroup &table = m_page.groups[group];
+        tellDescriptionChanged(m_options[group]->button(option));
         if (!checked && m_options[group]->checkedButton())
             return; // another option of the group takes over
         if (checked && !m_quiet)
             m_cleared.clear(); // a new choice: what was cleared before is not brought back over it
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
-        tellDescriptionChanged(m_options[group]->button(option));
         if (checked && !m_quiet && chosenInPlace(group, option))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {

@@ -177,7 +177,7 @@ void tst_AccessibleNames::shouldTellEachOptionsResultAndPlace()
     const MarkingPage &table = *Catalogue::pages()[index];
     QWidget *shown = page();
     m_pages->setCurrentWidget(shown);
-    static const QRegularExpression either(QStringLiteral("^(\\w)\\((\\w)\\)$"));
+    static const QRegularExpression either(QStringLiteral("^(.)\\((.)\\)$"));
     QStringList faults;
     for (const PositionGroup &group : table.groups) {
         auto *slot = shown->findChild<QWidget *>(QString::fromUtf8(table.results[group.slot].name));
