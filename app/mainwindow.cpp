@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -80,6 +81,53 @@ QAccessibleInterface *exitButtonInterface(const QString &className, QObject *obj
     return nullptr;
 }
 
+// What a screen reader's "read status bar" reads: the page in front and its result, as Ctrl+R
+// says them. The window has no status bar to show; a widget of one pixel behind the frame stands
+// for one, and tells the result as it is asked, so nothing has to keep it up to date.
+class ResultStatus : public QWidget
+{
+public:
+    ResultStatus(std::function<QString()> summary, QWidget *parent)
+        : QWidget(parent)
+        , m_summary(std::move(summary))
+    {
+        setObjectName(QStringLiteral("ResultStatus"));
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        lower();
+    }
+
+    QString summary() const { return m_summary(); }
+
+private:
+    std::function<QString()> m_summary;
+};
+
+class ResultStatusAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResultStatusAccessible(ResultStatus *status)
+        : QAccessibleWidget(status, QAccessible::StatusBar)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const ResultStatus *>(widget())->summary();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Asked for as "QWidget": the status has no class name of its own.
+QAccessibleInterface *resultStatusInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QWidget")) {
+        if (auto *status = dynamic_cast<ResultStatus *>(object))
+            return new ResultStatusAccessible(status);
+    }
+    return nullptr;
+}
+
 // The sheet of a page the first frame does not show, empty until the window builds its pages,
 // which it does by the time the sheet is first shown.
 class LaterSheet : public QWidget
@@ -125,6 +173,8 @@ MainWindow::MainWindow(QWidget *parent)
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(16, 0, 489, 385);
     exit->raise(); // after the frame for screen readers, as for the eye
+    QAccessible::installFactory(resultStatusInterface);
+    new ResultStatus([this] { return pageInFront(); }, client);
 
     m_pages = new QTabWidget(frame);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -496,7 +546,12 @@ void MainWindow::showOptions(const MarkingPage &page, const QStringList &options
 // do not name it: so the page in front and its result are said in words.
 void MainWindow::sayPage()
 {
-    announce(pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget()));
+    announce(pageInFront());
+}
+
+QString MainWindow::pageInFront() const
+{
+    return pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget());
 }
 
 QRect MainWindow::resultArea() const

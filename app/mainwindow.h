@@ -63,6 +63,8 @@ private:
     void createMenu();
     void offerSearchFromTypeSlot(QWidget *slot);
     void sayPage();
+    // "Кодовая: КТ 3102 Г, 1989, Январь", or "Кодовая: ничего не выбрано".
+    QString pageInFront() const;
     void noteKey(QWidget *receiver, QKeyEvent *key);
     void enterLastGroup(QWidget *sheet);
 

@@ -12,7 +12,6 @@
 #include "slotmenu.h"
 
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -195,53 +194,6 @@ void describe(OptionButton *button, const PositionGroup &group, int index, Acces
     // the result's number alone too, "6127" for "КТ 6127"
     const auto digit = std::find_if(result.cbegin(), result.cend(), [](QChar c) { return c.isDigit(); });
     button->setTypedNames({inWords(option), result, QString(digit, result.cend() - digit)});
-}
-
-// What a screen reader's "read status bar" reads: the page and its result in one sentence, as
-// Ctrl+R says them. Qt's widgets here have no status bar; a widget of one pixel behind the result
-// panel stands for it, and tells the result as it is asked, so nothing has to keep it up to date.
-class ResultStatus : public QWidget
-{
-public:
-    ResultStatus(const MarkingPage &page, QWidget *sheet)
-        : QWidget(sheet)
-        , m_page(page)
-    {
-        setObjectName(QStringLiteral("ResultStatus"));
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(QRect(page.panelGeometry.topLeft(), QSize(1, 1)));
-        lower();
-    }
-
-    QString summary() const { return pageSummary(m_page, parentWidget()); }
-
-private:
-    const MarkingPage &m_page;
-};
-
-class ResultStatusAccessible : public QAccessibleWidget
-{
-public:
-    explicit ResultStatusAccessible(ResultStatus *status)
-        : QAccessibleWidget(status, QAccessible::StatusBar)
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const ResultStatus *>(widget())->summary();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// Asked for as "QWidget": the status has no class name of its own.
-QAccessibleInterface *resultStatusInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QWidget")) {
-        if (auto *status = dynamic_cast<ResultStatus *>(object))
-            return new ResultStatusAccessible(status);
-    }
-    return nullptr;
 }
 
 // A group's frame, with the symbol strip in it where the group has one.
@@ -468,8 +420,6 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
     for (const ResultSlot &slot : page.results)
         slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
     rule->setSlots(slotWidgets);
-    QAccessible::installFactory(resultStatusInterface); // once, however many pages ask
-    new ResultStatus(page, sheet);
     QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
     auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
     clear->setObjectName(QStringLiteral("ClearThisPage"));
