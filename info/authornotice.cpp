@@ -37,6 +37,8 @@ void showAuthorNotice(QWidget *owner)
     QAccessible::installFactory(noticeInterface); // once, however often it is asked
     QMessageBox notice(QMessageBox::Information, QStringLiteral("Авторские права"), text, QMessageBox::Ok, owner);
     notice.setObjectName(QLatin1String(NoticeName));
+    // Qt 6.8 makes the box's interface as it builds the box, before it has the name
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&notice)));
     notice.setTextFormat(Qt::RichText);
     // Tab reaches the text, which a screen reader then reads, and its address can be copied
     notice.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
