@@ -289,9 +289,11 @@ def walk_search(reader, window, title):
     reader.hear("Найденные типы", "КТ 3107")
     reader.key("Tab")
     reader.hear("Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
-    # from marking to marking, each once, without a button between
+    # from marking to marking, each once, without a button between (Orca 48 names the marking's
+    # button with it, as part of the item)
     reader.key("Tab")
-    not_said(reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"), "Показать")
+    not_said(reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"),
+             "Показать нажимаемая кнопка")
     reader.key("Return")
     reader.hear("Цветовая (4 точки): КТ 3107")
     # Esc by habit after the search: the first closes it, the next reach no page
