@@ -337,10 +337,15 @@ def speech_seconds(words, cache={}):
     return cache[words]
 
 
+# What Orca says when it echoes a key the walks press, besides the character typed: Orca 43 logs
+# an echo with a space after it, Orca 48 without.
+KEY_ECHO = {"табуляция", "левый control", "левый shift", "return", "escape", "пробел", "insert", "end", "home"}
+
+
 def answered(said):
-    """What was said in answer to the keys: Orca's echo of a key pressed, its name and a space
-    after it ("табуляция "), left out."""
-    return [words for words in said if words.strip() and not words.endswith(" ")]
+    """What was said in answer to the keys: Orca's echo of the keys pressed left out."""
+    return [words for words in said
+            if len(words.strip()) > 1 and not words.endswith(" ") and words.strip().lower() not in KEY_ECHO]
 
 
 def timed(reader, what, start):
