@@ -247,7 +247,8 @@ private:
 };
 
 // An option's round button: named by its caption or its name, described only by its own
-// description (not its tooltip, which repeats the name), and inside its group's frame.
+// description (not its tooltip, which repeats the name) while it is checked, and inside its
+// group's frame.
 class OptionAccessible : public QAccessibleWidget
 {
 public:
@@ -270,7 +271,9 @@ public:
                 return widget()->accessibleName();
             return button()->text();
         case QAccessible::Description:
-            return widget()->accessibleDescription();
+            // what the option gives and where it stands, once it is the one chosen: the options
+            // a person passes over on the way, or enters a group by, are said by name alone
+            return button()->isChecked() ? widget()->accessibleDescription() : QString();
         default:
             return QAccessibleWidget::text(t);
         }

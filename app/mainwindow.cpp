@@ -18,19 +18,73 @@
 #include "typeindex.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 namespace {
 constexpr QSize ClientSize {520, 430};
+
+// What a screen reader's "read status bar" reads: the page in front and its result, as Ctrl+R
+// says them. The window has no status bar to show; a widget of one pixel behind the frame stands
+// for one, and tells the result as it is asked, so nothing has to keep it up to date.
+class ResultStatus : public QWidget
+{
+public:
+    ResultStatus(std::function<QString()> summary, QWidget *parent)
+        : QWidget(parent)
+        , m_summary(std::move(summary))
+    {
+        setObjectName(QStringLiteral("ResultStatus"));
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        lower();
+    }
+
+    QString summary() const { return m_summary(); }
+
+private:
+    std::function<QString()> m_summary;
+};
+
+class ResultStatusAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResultStatusAccessible(ResultStatus *status)
+        : QAccessibleWidget(status, QAccessible::StatusBar)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const ResultStatus *>(widget())->summary();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Asked for as "QWidget": the status has no class name of its own.
+QAccessibleInterface *resultStatusInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QWidget")) {
+        if (auto *status = dynamic_cast<ResultStatus *>(object))
+            return new ResultStatusAccessible(status);
+    }
+    return nullptr;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -57,6 +111,8 @@ MainWindow::MainWindow(QWidget *parent)
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(16, 0, 489, 385);
     exit->raise(); // after the frame for screen readers, as for the eye
+    QAccessible::installFactory(resultStatusInterface);
+    new ResultStatus([this] { return pageInFront(); }, client);
 
     m_pages = new QTabWidget(frame);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -70,6 +126,8 @@ MainWindow::MainWindow(QWidget *parent)
     }
     // the focus comes to the tabs as the window first becomes active, not to the exit button
     m_pages->setFocus();
+    // every key of every window, to tell an Esc that backs out of another window or a menu
+    QApplication::instance()->installEventFilter(this);
 
     createPageKeys(m_pages);
     createExitKeys(exit);
@@ -97,8 +155,21 @@ void MainWindow::addPageControls(const MarkingPage &page, QWidget *sheet)
 
 // Qt names the page control's hidden scroll buttons for screen readers as it makes them, which
 // is before Qt's Russian texts are installed; they are named again once they are.
+// Back in front after another window, as when the author notice closes, a screen reader names the
+// window alone: the control that has the focus is told again once the activation is out.
 void MainWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *focus = focusWidget(); focus && isActiveWindow()) {
+                    QAccessibleEvent focused(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::LanguageChange) {
         for (auto *scroll : m_pages->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
             const char *name
@@ -132,12 +203,34 @@ void MainWindow::createPageKeys(QTabWidget *pages)
         auto *turn = new QShortcut(this);
         turn->setKeys(keys);
         connect(turn, &QShortcut::activated, pages, [this, pages, step] {
+            const bool inPage = pages->currentWidget()->isAncestorOf(QApplication::focusWidget());
             pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+            if (inPage)
+                enterLastGroup(pages->currentWidget());
             sayPage();
         });
     };
     addTurn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
     addTurn({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (qobject_cast<QRadioButton *>(now) && m_pages->currentWidget()->isAncestorOf(now))
+            m_lastOptions.insert(m_pages->currentWidget(), now);
+    });
+}
+
+// A page turned to from inside a page is entered at the group used last there, at its checked
+// option or, cleared, at its first, or at the first group: Qt would go back to whatever had the
+// focus, a result field too.
+void MainWindow::enterLastGroup(QWidget *sheet)
+{
+    auto *option = qobject_cast<QRadioButton *>(m_lastOptions.value(sheet));
+    if (!option)
+        option = sheet->findChild<QRadioButton *>();
+    if (!option)
+        return;
+    if (QButtonGroup *group = option->group())
+        option = qobject_cast<QRadioButton *>(group->checkedButton() ? group->checkedButton() : group->button(0));
+    option->setFocus(Qt::TabFocusReason);
 }
 
 // The exit button's mnemonic Alt+Ы, and Alt+S: the same key while a Latin layout is active. One
@@ -178,6 +271,15 @@ void MainWindow::createMenu()
     clear->setObjectName(QStringLiteral("ClearPage"));
     clear->setShortcut(Qt::Key_Escape);
     connect(clear, &QAction::triggered, this, &MainWindow::clearCurrentPage);
+    QAction *restore = program->addAction(QStringLiteral("Вернуть страницу"));
+    restore->setObjectName(QStringLiteral("RestorePage"));
+    restore->setShortcut(QKeySequence::Undo);
+    connect(restore, &QAction::triggered, this, [this] { restorePage(m_pages->currentWidget()); });
+    // the page's own action answers Ctrl+Shift+C too
+    QAction *copy = program->addAction(QStringLiteral("Копировать результат"));
+    copy->setObjectName(QStringLiteral("CopyPageResult"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { copyPageResult(m_pages->currentWidget()); });
     QAction *readResult = program->addAction(QStringLiteral("Прочитать результат"));
     readResult->setObjectName(QStringLiteral("ReadResult"));
     readResult->setShortcut(Qt::CTRL | Qt::Key_R);
@@ -197,7 +299,9 @@ void MainWindow::createMenu()
 
     QAction *author = bar->addAction(QStringLiteral("&Автор"));
     author->setObjectName(QStringLiteral("N3"));
-    connect(author, &QAction::triggered, this, &MainWindow::showAuthor);
+    // after the menu bar has given the keyboard back: the notice waits for its answer, and the
+    // focus it returns to is then the one the menu was opened from, not the menu bar
+    connect(author, &QAction::triggered, this, &MainWindow::showAuthor, Qt::QueuedConnection);
 
     for (QAction *command : program->actions()) {
         if (!command->shortcut().isEmpty())
@@ -207,6 +311,44 @@ void MainWindow::createMenu()
     // F10 opens the menu, as on GNOME, KDE and Windows
     auto *openMenu = new QShortcut(Qt::Key_F10, this);
     connect(openMenu, &QShortcut::activated, bar, [bar] { bar->setActiveAction(bar->actions().first()); });
+}
+
+// Right and Left in a menu of the menu bar go on to the commands beside it on the menu bar,
+// which Qt highlights, but leaves the keyboard with the window where the menu was opened by F10
+// rather than by Alt: Return then went to the page. The menu is closed as Esc closes it, which
+// gives the menu bar the keyboard, and the key is the menu bar's.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        noteKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    else if (event->type() == QEvent::MouseButtonPress)
+        m_backingOut = false;
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || event->type() != QEvent::KeyPress || !menuBar()->actions().contains(menu->menuAction()))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Right && key->key() != Qt::Key_Left)
+        || (menu->activeAction() && menu->activeAction()->menu()))
+        return false;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &escape);
+    QKeyEvent turn(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(menuBar(), &turn);
+    return true;
+}
+
+// An Esc that closes a menu or another of the program's windows backs out of it; the Escs
+// pressed after it, before any other key or a click, back out further as a person presses
+// them by habit, and do not clear the page.
+void MainWindow::noteKey(QWidget *receiver, QKeyEvent *key)
+{
+    const bool here = receiver->window() == this && !menuBar()->activeAction();
+    if (key->key() == Qt::Key_Escape)
+        m_backingOut = m_backingOut || !here;
+    else if (here && !QList {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta}.contains(key->key()))
+        m_backingOut = false;
 }
 
 // Exit leaves the event loop at once; the windows go with the process and no close event is sent.
@@ -240,7 +382,8 @@ void MainWindow::showSearch()
 // Escape starts the page in front over, as it clears a calculator; the other pages keep theirs.
 void MainWindow::clearCurrentPage()
 {
-    clearPage(m_pages->currentWidget());
+    if (!m_backingOut)
+        clearPage(m_pages->currentWidget());
 }
 
 // Qt's print preview of the chart, on the printer's own paper, from which the person prints it;
@@ -296,7 +439,12 @@ void MainWindow::showOptions(const MarkingPage &page, const QStringList &options
 // do not name it: so the page in front and its result are said in words.
 void MainWindow::sayPage()
 {
-    announce(pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget()));
+    announce(pageInFront());
+}
+
+QString MainWindow::pageInFront() const
+{
+    return pageSummary(*Catalogue::pages()[m_pages->currentIndex()], m_pages->currentWidget());
 }
 
 QRect MainWindow::resultArea() const

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
+class QKeyEvent;
 class QPushButton;
 class QTabWidget;
 class SearchWindow;
@@ -45,6 +48,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addPageControls(const MarkingPage &page, QWidget *sheet);
@@ -53,6 +57,10 @@ private:
     void createMenu();
     void offerSearchFromTypeSlot(QWidget *slot);
     void sayPage();
+    // "Кодовая: КТ 3102 Г, 1989, Январь", or "Кодовая: ничего не выбрано".
+    QString pageInFront() const;
+    void noteKey(QWidget *receiver, QKeyEvent *key);
+    void enterLastGroup(QWidget *sheet);
 
     // Sized for its screen's available area: where that is smaller than the window, the client
     // scrolls inside a window that fits the area, from its top-left corner, so that every page,
@@ -63,4 +71,6 @@ private:
     QTabWidget *m_pages = nullptr;
     AboutWindow *m_aboutWindow = nullptr;
     std::unique_ptr<SearchWindow> m_searchWindow; // built when first asked for, not at start-up
+    QHash<QWidget *, QPointer<QWidget>> m_lastOptions; // each page's option that had the focus last
+    bool m_backingOut = false; // Esc has closed a menu or another window, and no other key came since
 };

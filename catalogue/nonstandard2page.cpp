@@ -22,14 +22,14 @@ const Option options[] = {
     pictureOption(nonStandard2[7], "КТ326АМ", "Маркировка 8: розовая точка справа внизу"),
     pictureOption(nonStandard2[8], "КТ209", "Маркировка 9: серый верх, белый ромб"),
     pictureOption(nonStandard2[9], "КТ503", "Маркировка 10: белый верх, знаки «8», «0», точка и «E»"),
-    pictureOption(nonStandard2[10], "КТ208Е1", "Маркировка 11: знаки «E», «1», «X», «5» и точка посередине"),
-    pictureOption(nonStandard2[11], "КТ209К", "Маркировка 12: знаки «K», ромб, «B» и «6»"),
-    pictureOption(nonStandard2[12], "КТ209В", "Маркировка 13: знаки «90», ромб и «B»"),
+    pictureOption(nonStandard2[10], "КТ208Е1", "Маркировка 11: знаки «Е», «1», «X», «5» и точка посередине"),
+    pictureOption(nonStandard2[11], "КТ209К", "Маркировка 12: знаки «К», ромб, «B» и «6»"),
+    pictureOption(nonStandard2[12], "КТ209В", "Маркировка 13: знаки «90», ромб и «В»"),
     pictureOption(nonStandard2[13], "КТ209Б", "Маркировка 14: знаки «89», «Б» и ромб"),
     pictureOption(nonStandard2[14], "КТ339АМ", "Маркировка 15: треугольник, знаки «V» и «7»"),
     pictureOption(nonStandard2[15], "КТ3102Г", "Маркировка 16: уголок слева вверху и знак «Г»"),
     pictureOption(nonStandard2[16], "КТ316Б", "Маркировка 17: повёрнутые знаки «316Б» и «W 5»"),
-    pictureOption(nonStandard2[17], "КТ3128А1", "Маркировка 18: повёрнутые знаки «28A1» и «95 09»"),
+    pictureOption(nonStandard2[17], "КТ3128А1", "Маркировка 18: повёрнутые знаки «28А1» и «95 09»"),
 };
 
 // No frame: the eighteen options lie on the page and form its one group.

@@ -13,14 +13,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +59,17 @@ void answerClicks(PictureWidget *picture, const std::function<QAbstractButton *(
     });
 }
 
+// Ctrl+C in a slot copies the text selected there; with none, it is the window's, which
+// copies the page's result. Qt's text fields take the key for themselves either way.
+bool leavesCopyToWindow(QEvent *event, bool selected)
+{
+    if (event->type() != QEvent::ShortcutOverride || selected
+        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        return false;
+    event->ignore();
+    return true;
+}
+
 // A result slot of the edit look. Qt selects a line edit's text when Tab reaches it and drops
 // the selection when the focus leaves, and a screen reader tells of both each time; here the
 // focus comes as for a click, and the text is selected only by the person.
@@ -66,11 +79,26 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    bool event(QEvent *event) override
+    {
+        return leavesCopyToWindow(event, hasSelectedText()) || QLineEdit::event(event);
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         QFocusEvent asClicked(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&asClicked);
     }
+};
+
+// A result slot of the label look.
+class ResultLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent *event) override { return leavesCopyToWindow(event, hasSelectedText()) || QLabel::event(event); }
 };
 
 QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, AccessibleTexts &accessibleTexts)
@@ -88,7 +116,7 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
         accessibleTexts.give(edit, text(slot.accessibleName));
         widget = edit;
     } else {
-        auto *label = new QLabel(parent);
+        auto *label = new ResultLabel(parent);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->move(slot.geometry.topLeft());
         label->adjustSize();
@@ -100,6 +128,14 @@ QWidget *addSlot(const ResultSlot &slot, QWidget *panel, QWidget *page, Accessib
     // an empty slot has nothing to select: no Tab stop until it shows a result
     widget->setFocusPolicy(Qt::NoFocus);
     return widget;
+}
+
+// A result as it is said: "Л(И)", Л or И, as "Л, или И".
+QString spokenAsWords(const QString &result)
+{
+    static const QRegularExpression either(QStringLiteral("(\\w)\\((\\w)\\)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return QString(result).replace(either, QStringLiteral("\\1, или \\2"));
 }
 
 void showResult(QWidget *slot, const QString &result)
@@ -134,22 +170,30 @@ QString colourToolTip(const MarkingColour &colour)
 // What a screen reader and a tooltip say about an option beyond its caption. Qt names a button
 // by its caption; a caption-less one is named by its description, and a colour by its full
 // name, which a screen reader would otherwise read after the short one (it reads a tooltip's
-// markup as it stands, so the swatch's HTML must not stand in for the name). An option of a
-// group laid in rows tells where it stands among them, "9 из 18", which Qt 6.4 cannot give a
-// screen reader as a position in a set.
-void describe(QRadioButton *button, const PositionGroup &group, int index, AccessibleTexts &accessibleTexts)
+// markup as it stands, so the swatch's HTML must not stand in for the name). The accessible
+// description says what the option gives and where it stands in its group, "КТ 6127, 14 из 18",
+// which Qt 6.4 cannot give a screen reader as a position in a set: the screen reader says it
+// with the option as the focus reaches it, in one line, and again when asked where the focus is.
+void describe(OptionButton *button, const PositionGroup &group, int index, AccessibleTexts &accessibleTexts)
 {
     const Option &option = group.options[index];
-    const QString position
-        = group.columns > 1 ? QStringLiteral("%1 из %2").arg(index + 1).arg(group.options.size()) : QString();
+    const QString position = QStringLiteral("%1 из %2").arg(index + 1).arg(group.options.size());
+    const QString result = text(option.result);
+    const QString description
+        = result == text(option.caption) ? position : spokenAsWords(result) + QStringLiteral(", ") + position;
+    QString name;
     if (option.colour) {
         button->setToolTip(colourToolTip(*option.colour));
-        accessibleTexts.give(button, text(option.colour->name), position);
+        name = text(option.colour->name);
     }
     if (option.description) {
-        accessibleTexts.give(button, text(option.description), position);
-        button->setToolTip(text(option.description));
+        name = text(option.description);
+        button->setToolTip(name);
     }
+    accessibleTexts.give(button, name, description);
+    // the result's number alone too, "6127" for "КТ 6127"
+    const auto digit = std::find_if(result.cbegin(), result.cend(), [](QChar c) { return c.isDigit(); });
+    button->setTypedNames({inWords(option), result, QString(digit, result.cend() - digit)});
 }
 
 // A group's frame, with the symbol strip in it where the group has one.
@@ -239,43 +283,85 @@ public:
     }
     void setSlots(const QList<QWidget *> &slotWidgets) { m_slots = slotWidgets; }
     void setDiagram(PictureWidget *diagram) { m_diagram = diagram; }
-    void setCopyAction(QAction *copy) { m_copy = copy; }
 
     // Qt keeps the last checked option of an exclusive group checked; only a group that is not
-    // exclusive for the moment lets it go.
+    // exclusive for the moment lets it go. What was chosen is kept, for restore(), until the
+    // next choice. Each group's first option is where Tab enters it again, as on a new page:
+    // Qt would enter it at the option just unchecked.
     void clear()
     {
+        const QScopedValueRollback quiet(m_quiet, true);
+        QList<QAbstractButton *> chosen;
         for (QButtonGroup *options : std::as_const(m_options)) {
             if (QAbstractButton *checked = options->checkedButton()) {
+                chosen.append(checked);
                 options->setExclusive(false);
                 checked->setChecked(false);
                 options->setExclusive(true);
             }
+            enterAtFirst(options);
         }
+        if (!chosen.isEmpty())
+            m_cleared = chosen;
+    }
+
+    // The choices the last clearing took away, back; false when there are none to bring back.
+    bool restore()
+    {
+        if (m_cleared.isEmpty())
+            return false;
+        const QScopedValueRollback quiet(m_quiet, true);
+        for (QAbstractButton *option : std::exchange(m_cleared, {}))
+            option->setChecked(true);
+        return true;
     }
 
 private:
     void toggled(int group, int option, bool checked)
     {
         const PositionGroup &table = m_page.groups[group];
+        tellDescriptionChanged(m_options[group]->button(option));
         if (!checked && m_options[group]->checkedButton())
             return; // another option of the group takes over
+        if (checked && !m_quiet)
+            m_cleared.clear(); // a new choice: what was cleared before is not brought back over it
         const QString result = checked ? text(table.options[option].result) : QString();
         showResult(m_slots[table.slot], result);
-        if (checked && chosenHere(group))
+        if (checked && !m_quiet && chosenInPlace(group, option))
             announce(text(m_page.results[table.slot].accessibleName) + QStringLiteral(": ") + result);
         if (m_diagram && position(table) > 0) {
             m_diagram->choose(position(table) - 1, checked ? choiceOf(table, table.options[option]) : Choice());
             describeDiagram();
         }
-        m_copy->setEnabled(std::any_of(
-            m_slots.cbegin(), m_slots.cend(), [](const QWidget *slot) { return !slotText(slot).isEmpty(); }));
+    }
+
+    // An option is described while it is checked; a screen reader that keeps descriptions hears
+    // of each change, the one it leaves too.
+    static void tellDescriptionChanged(QAbstractButton *option)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent changed(option, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
+    static void enterAtFirst(const QButtonGroup *options)
+    {
+        for (QAbstractButton *option : options->buttons()) {
+            const bool first = options->id(option) == 0;
+            option->setFocusPolicy(first ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+        }
     }
 
     // The person who chose hears the answer; a choice made for them is told by whoever made it.
-    // The person chose where the keyboard is in the group: an arrow key from a checked option
-    // checks the next one before the focus moves there, a click gives the focus first.
-    bool chosenHere(int group) const { return m_options[group]->buttons().contains(QApplication::focusWidget()); }
+    // An option the focus reaches as it is chosen, by an arrow, a typed name or a click, tells its
+    // result itself, in its description; one chosen where the focus already was, with Space or a
+    // click on it, is told here.
+    bool chosenInPlace(int group, int option) const
+    {
+        auto *button = dynamic_cast<OptionButton *>(m_options[group]->button(option));
+        return button && button->hasFocus() && button->checkedInPlace();
+    }
 
     // "На корпусе: голубой, жёлтый, пусто, зелёный", position by position; nothing once all is clear.
     void describeDiagram()
@@ -297,14 +383,15 @@ private:
     QList<QButtonGroup *> m_options;
     QList<QWidget *> m_slots;
     PictureWidget *m_diagram = nullptr;
-    QAction *m_copy = nullptr;
+    QList<QAbstractButton *> m_cleared;
+    bool m_quiet = false; // clearing or restoring: the page tells of it as a whole
 };
 
-// The page's own "Очистить страницу", named for the page, as every name in the window is one
-// control's: "ClearTabSheet1".
-QString clearActionName(const QWidget *sheet)
+// The page's own commands, named for the page, as every name in the window is one control's:
+// "ClearTabSheet1".
+QString pageActionName(const char *command, const QWidget *sheet)
 {
-    return QStringLiteral("Clear") + sheet->objectName();
+    return QLatin1StringView(command) + sheet->objectName();
 }
 
 } // namespace
@@ -341,23 +428,47 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
         slotWidgets.append(addSlot(slot, panel, sheet, *accessibleTexts));
     rule->setSlots(slotWidgets);
     QAction *copyResult = addCopyResultAction(sheet, page.results, slotWidgets);
+    copyResult->setObjectName(pageActionName("Copy", sheet));
     auto *clear = new QAction(QStringLiteral("Очистить страницу"), sheet);
-    clear->setObjectName(clearActionName(sheet));
+    clear->setObjectName(pageActionName("Clear", sheet));
     QObject::connect(clear, &QAction::triggered, rule, &SelectionRule::clear);
     // the person who cleared hears it; a page cleared from another window is told by that one
     QObject::connect(clear, &QAction::triggered, sheet, [sheet] {
         if (sheet->isActiveWindow())
             announce(QStringLiteral("Страница очищена"));
     });
-    rule->setCopyAction(copyResult);
+    auto *restore = new QAction(QStringLiteral("Вернуть страницу"), sheet);
+    restore->setObjectName(pageActionName("Restore", sheet));
+    QObject::connect(restore, &QAction::triggered, sheet, [&page, sheet, rule] {
+        const bool restored = rule->restore();
+        announce(restored ? QStringLiteral("Страница возвращена: ") + spokenAsWords(pageResult(page, sheet))
+                          : QStringLiteral("Нечего возвращать"));
+    });
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
 }
 
+namespace {
+void triggerPageAction(QWidget *sheet, const QString &name)
+{
+    if (auto *action = sheet->findChild<QAction *>(name, Qt::FindDirectChildrenOnly))
+        action->trigger();
+}
+} // namespace
+
 void clearPage(QWidget *sheet)
 {
-    if (auto *clear = sheet->findChild<QAction *>(clearActionName(sheet), Qt::FindDirectChildrenOnly))
-        clear->trigger();
+    triggerPageAction(sheet, pageActionName("Clear", sheet));
+}
+
+void restorePage(QWidget *sheet)
+{
+    triggerPageAction(sheet, pageActionName("Restore", sheet));
+}
+
+void copyPageResult(QWidget *sheet)
+{
+    triggerPageAction(sheet, pageActionName("Copy", sheet));
 }
 
 QString pageResult(const MarkingPage &page, const QWidget *sheet)
@@ -371,5 +482,6 @@ QString pageResult(const MarkingPage &page, const QWidget *sheet)
 QString pageSummary(const MarkingPage &page, const QWidget *sheet)
 {
     const QString result = pageResult(page, sheet);
-    return text(page.tab) + QStringLiteral(": ") + (result.isEmpty() ? QStringLiteral("ничего не выбрано") : result);
+    return text(page.tab) + QStringLiteral(": ")
+        + (result.isEmpty() ? QStringLiteral("ничего не выбрано") : spokenAsWords(result));
 }

@@ -21,6 +21,11 @@ void buildPage(const MarkingPage &page, QWidget *sheet);
 // Starts the built page over, as it was built: every option unchecked, every slot empty, the
 // diagram its sample. The page's action "Очистить страницу" in the slots' context menus does it.
 void clearPage(QWidget *page);
+// Brings back what the last clearing of the page took away, unless a choice was made since, and
+// says so: "Страница возвращена: КТ 3102 Г, 1989, Январь", or "Нечего возвращать".
+void restorePage(QWidget *page);
+// Copies the page's result, as "Копировать результат" does.
+void copyPageResult(QWidget *page);
 
 // What the built page `sheet` of `page` found, as one line: "КТ 3102 Г, 1989, Январь".
 QString pageResult(const MarkingPage &page, const QWidget *sheet);

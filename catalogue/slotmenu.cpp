@@ -80,9 +80,14 @@ QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, co
 {
     auto *copy = new QAction(QStringLiteral("Копировать результат"), page);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setEnabled(false);
     QObject::connect(copy, &QAction::triggered, page, [rows, widgets] {
         const QString line = resultLine(rows, widgets);
+        if (line.isEmpty()) {
+            // an earlier part's result left there would be pasted as this one's
+            QGuiApplication::clipboard()->clear();
+            announce(QStringLiteral("Нечего копировать: ничего не выбрано"));
+            return;
+        }
         QGuiApplication::clipboard()->setText(line);
         announce(QStringLiteral("Скопировано: ") + line);
     });

@@ -20,8 +20,8 @@ QString slotText(const QWidget *slot);
 // The page's action "Копировать результат", Ctrl+Shift+C while the page is shown. It puts the
 // page's result on the clipboard as one line, as the panel reads: the type and the group letter
 // after it as one designation, then the year and the month, each after ", " ("КТ 3102 Г, 1989,
-// Январь"); only what the slots show. `widgets` are the slots of `rows`, in the same order. It
-// stays disabled until a slot shows something.
+// Январь"); only what the slots show. `widgets` are the slots of `rows`, in the same order. On a
+// page with nothing chosen it empties the clipboard and says there is nothing to copy.
 QAction *addCopyResultAction(QWidget *page, std::span<const ResultSlot> rows, const QList<QWidget *> &widgets);
 
 // The page's result as that one line, from the slots `widgets` of `rows`.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -40,6 +41,28 @@ void keepWideEnoughForItsToolbar(QDialog &preview)
     preview.setMinimumWidth(std::min(toolBar->sizeHint().width(), room));
 }
 
+// Qt selects a line edit's text whenever Tab reaches it, and a screen reader says the text, that
+// it is selected, the field with the text, and the text again, and on leaving that it is no longer
+// selected: the toolbar's fields take the focus by Tab as they do from a click.
+class FocusAsClicked : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent asClicked(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &asClicked);
+        return true;
+    }
+};
+
 // Qt leaves the toolbar's buttons to the mouse and shows the page count beside the page field,
 // where a screen reader does not find it: "Печать" takes the focus by Tab too, and the page
 // field is named with the count, "Страница 1 из 6".
@@ -54,6 +77,12 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
         if (QWidget *button = toolBar->widgetForAction(action); button && action->text() == print)
             button->setFocusPolicy(Qt::TabFocus);
     }
+    auto *asClicked = new FocusAsClicked(&preview);
+    for (QLineEdit *field : toolBar->findChildren<QLineEdit *>())
+        field->installEventFilter(asClicked);
+    // the zoom box hands its focus to its line edit itself, past the line's filters
+    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>())
+        zoom->installEventFilter(asClicked);
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(field->parentWidget()))
             continue; // the zoom box's
@@ -109,6 +138,18 @@ private:
     QPageLayout m_opened;
 };
 
+// The pages shown are pictures, which a screen reader cannot read: the view says so, and where
+// the same text is, so that the first Tab stop is not silent either.
+void sayWhatThePagesAre(QPrintPreviewDialog &preview)
+{
+    if (auto *pages = preview.findChild<QPrintPreviewWidget *>()) {
+        pages->setAccessibleName(QStringLiteral("Страницы таблицы, картинка"));
+        pages->setAccessibleDescription(
+            QStringLiteral("Тот же текст для чтения — в веб-странице (morvane --html файл) и в PDF (morvane --chart "
+                           "файл)"));
+    }
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const char *name, PaintPages paint)
@@ -129,6 +170,7 @@ extern "C" Q_DECL_EXPORT QDialog *morvaneOpenPrintPreview(QWidget *parent, const
     new PreviewPaperKeeper(*preview);
     keepWideEnoughForItsToolbar(*preview);
     openToTheKeyboard(*preview);
+    sayWhatThePagesAre(*preview);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [paint](QPrinter *target) {
         // the preview paints its pictures of the pages through a painting engine of its own
         const bool writesPdf

@@ -13,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,7 +115,8 @@ QStringList optionNames(const Marking &marking)
 
 // One marking: each of its options as its page shows it, what the page answers, and
 // "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too;
-// Tab goes on to its button. Screen readers find it as an item of the list of markings.
+// Tab goes on to the next marking, so that a screen reader says each marking once, and not a
+// button between every two. Screen readers find it as an item of the list of markings.
 class MarkingView : public QFrame
 {
 public:
@@ -135,6 +137,7 @@ public:
         auto *result = new QLabel(found, this);
         auto *button = new QPushButton(QStringLiteral("Показать"), this);
         button->setObjectName(QStringLiteral("Show"));
+        button->setFocusPolicy(Qt::ClickFocus);
         connect(button, &QPushButton::clicked, this, m_show);
         // a marked body stands above the answer and the button, as the pages' bodies stand above
         // their options; any other marking takes a line for each option, with the answer and
@@ -304,10 +307,27 @@ QRect besideOf(const QWidget &mainWindow, const QRect &resultArea, const QWidget
     return keptOn(beside, area);
 }
 
+// The search line. Qt selects a line edit's text whenever Tab reaches it, and a screen reader
+// says the text, then that it is selected, then the field, then the text selected again; Tab
+// comes back to the line as a click does, and what was typed is said once.
+class SearchLine : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        QFocusEvent asClicked(event->type(), byTab ? Qt::OtherFocusReason : event->reason());
+        QLineEdit::focusInEvent(&asClicked);
+    }
+};
+
 } // namespace
 
 SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
-    : m_search(new QLineEdit(this))
+    : m_search(new SearchLine(this))
     , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {

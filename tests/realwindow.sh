@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real binary in a real X session with a window manager: the window opens centred with
 # fixed-size hints, and it and the About window show the program's icon; a result chosen with the
-# keyboard is copied to the real clipboard as one line, and Escape clears it; Alt+Ы (on a Latin layout too), the menu
+# keyboard is copied to the real clipboard as one line, and Escape clears it, leaving nothing to
+# copy; Alt+Ы (on a Latin layout too), the menu
 # item "Выход" and closing the window each end it with exit status 0, and closing it while the
 # About window is shown removes both windows; a minimised About window comes back from the menu.
 set -u
@@ -141,11 +142,13 @@ printf 'something else' | xclip -selection clipboard
 xdotool key --delay 100 Tab Menu Up Up Up Return
 poll 15 clipboard_is "$result" || fail "the slot's menu copied \"$(timeout 5 xclip -o -selection clipboard)\""
 echo "ok: the result copied to the clipboard as \"$result\""
-# Escape clears the page: Ctrl+Shift+C then has nothing to copy and leaves the clipboard as it is
+# Escape clears the page: Ctrl+Shift+C then has nothing to copy, and empties the clipboard rather
+# than leave an earlier part's result there as if it were this one's
 printf 'something else' | xclip -selection clipboard
 xdotool key --delay 100 Escape ctrl+shift+c
 sleep 1
-clipboard_is 'something else' || fail "after Escape, Ctrl+Shift+C copied \"$(timeout 5 xclip -o -selection clipboard)\""
+[ -z "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" ] ||
+    fail "after Escape, Ctrl+Shift+C left \"$(timeout 5 xclip -o -selection clipboard)\" on the clipboard"
 echo "ok: Escape cleared the page"
 press_until_ended alt+F4
 expect_exit_0 "closing the window with the result on the clipboard"

@@ -21,7 +21,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Failure, check, start_xvfb, wait_for  # noqa: E402
 
 TIMEOUT = 15  # seconds to wait for anything to be said
-OTHER_ORCA_WAIT = 150  # seconds another Orca may take to end
 QUIET = 0.4  # seconds without a new line in Orca's debug file: it has said all it will
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
 STAMPED = re.compile(r"(\d\d:\d\d:\d\d\.\d+) - ")
@@ -29,7 +28,8 @@ LOCALE = "ru_RU.UTF-8"
 
 
 def missing_tools():
-    tools = ["orca", "speech-dispatcher", "xdotool", "Xvfb", "localedef", "/usr/libexec/at-spi-bus-launcher"]
+    tools = ["orca", "speech-dispatcher", "espeak-ng", "xclip", "xdotool", "Xvfb", "localedef",
+             "/usr/libexec/at-spi-bus-launcher"]
     return [tool for tool in tools if not shutil.which(tool)]
 
 
@@ -172,13 +172,23 @@ def copy_as_written(terminal, log):
             copy.write(chunk)
 
 
-def no_other_orca():
-    """Waits until no other Orca of this user runs, as another session's test may have one:
-    Orca ends at once where one does."""
-    deadline = time.monotonic() + OTHER_ORCA_WAIT
-    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
-        check(time.monotonic() < deadline, "another Orca of this user kept running")
-        time.sleep(0.5)
+# Orca's launcher, run so that it starts beside another Orca of this user, as another session's
+# test may have one: Orca ends at once where it finds a process named "orca" of the same user,
+# and names itself so. This one neither looks nor takes that name; everything else it uses,
+# its home, its XDG folders, its session bus and its speech-dispatcher, is this session's own.
+BESIDE_OTHERS = r"""
+import shutil, sys
+path = shutil.which("orca")
+launcher = {"__name__": "orca_launcher", "__file__": path}
+exec(compile(open(path).read(), path, "exec"), launcher)
+for check in ("otherOrcas",):
+    if check in launcher:
+        launcher[check] = lambda: []
+if "setProcessName" in launcher:
+    launcher["setProcessName"] = lambda name: None
+sys.argv[0] = path
+sys.exit(launcher["main"]())
+"""
 
 
 @contextlib.contextmanager
@@ -186,13 +196,12 @@ def orca(env, home):
     """Orca started and ready: it has said that the screen reader is on. Python writes a debug
     file in blocks of 8 KiB, long after the events in it, but a terminal line by line: so Orca
     writes to a terminal of its own, copied into the log as it comes."""
-    no_other_orca()
     log = os.path.join(home, "orca.log")
     open(log, "wb").close()
     terminal, debug_file = os.openpty()
     tty.setraw(debug_file)
     errors = open(os.path.join(home, "orca.stderr"), "w+")
-    screen_reader = subprocess.Popen(["orca", "--debug-file", os.ttyname(debug_file),
+    screen_reader = subprocess.Popen([sys.executable, "-c", BESIDE_OTHERS, "--debug-file", os.ttyname(debug_file),
                                       "--user-prefs", os.path.join(home, "orca")],
                                      env=env, stdout=subprocess.DEVNULL, stderr=errors)
     # held open here too: a terminal that no one holds open reads as ended

@@ -106,7 +106,7 @@ def check_names(frame, search):
     named(frame, "Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
     buttons = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
     check(len(buttons) == 4, f"{len(buttons)} buttons 'Показать' for four markings")
-    # the marking is said as the focus meets it, and its button, met next, not again
+    # the marking is said as the focus meets it, and its button, which the mouse finds, not again
     check(not any(b.description for b in buttons), "a 'Показать' repeats its marking")
     show = [b for b in descendants(named(frame, FOUR_DOT_3107), pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
     check(len(show) == 1, "no 'Показать' in the marking")

@@ -235,6 +235,8 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
         QWidget *owner = nullptr;
         bool modal = false;
         bool blockedClickChecked = false;
+        QString description;
+        QAccessible::Role role = QAccessible::NoRole;
     } seen;
     std::function<void()> inspect = [&] {
         auto *notice = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -250,6 +252,9 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
             seen.buttons << notice->standardButton(button);
         seen.owner = notice->parentWidget();
         seen.modal = notice->isModal();
+        seen.description = notice->accessibleDescription();
+        if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice))
+            seen.role = told->role();
         click(blocked);
         seen.blockedClickChecked = blocked->isChecked();
         if (QAbstractButton *ok = notice->button(QMessageBox::Ok))
@@ -260,7 +265,7 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
     QTimer::singleShot(0, inspect);
     QVERIFY(clickMenu(mainWindow, "N3"));
 
-    QVERIFY(seen.found);
+    QTRY_VERIFY(seen.found);
     QCOMPARE(seen.title, QStringLiteral("Авторские права"));
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton> {QMessageBox::Ok});
@@ -269,6 +274,11 @@ void tst_AboutWindow::authorNoticeShouldBeModalAndChangeNothing()
     QVERIFY2(!seen.blockedClickChecked, "the main window took a click while the notice was shown");
     QVERIFY(seen.text.contains(QStringLiteral("Morvane")));
     QVERIFY(seen.text.contains(QLatin1StringView(ProgramInfo::WebAddress)));
+    // a screen reader reads it as a dialog that informs, its text as it reads on the screen
+    QCOMPARE(seen.role, QAccessible::Dialog);
+    QVERIFY2(seen.description.startsWith(QStringLiteral("Права на программу Morvane принадлежат её разработчикам. "))
+                 && seen.description.endsWith(QLatin1StringView(ProgramInfo::WebAddress)),
+             qPrintable(seen.description));
 
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(pageState(mainWindow), before);

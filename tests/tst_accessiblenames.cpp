@@ -4,6 +4,7 @@
 // AT-SPI bridge serves: every option has a name of its own, a caption-less option is described
 // in words that its tooltip repeats, no description is markup, and every slot says what kind of
 // result it shows.
+#include "catalogue.h"
 #include "programwindows.h"
 #include "testsupport.h"
 
@@ -60,6 +61,10 @@ private slots:
     void shouldDescribeCaptionlessOptionsInWords();
     void shouldNameTheKindOfResultEachSlotShows_data() { pages(); }
     void shouldNameTheKindOfResultEachSlotShows();
+    void shouldTellEachOptionsResultAndPlace_data() { pages(); }
+    void shouldTellEachOptionsResultAndPlace();
+    void shouldWriteTheGroupLetterOnABodyInCyrillic_data() { pages(); }
+    void shouldWriteTheGroupLetterOnABodyInCyrillic();
 
 private:
     void pages();
@@ -157,6 +162,64 @@ void tst_AccessibleNames::shouldNameTheKindOfResultEachSlotShows()
         if (kinds.size() != 1 || !said.contains(kinds.first())) {
             const QString shows = kinds.isEmpty() ? QStringLiteral("nothing") : kinds.join(u", ");
             faults << QStringLiteral("%1 is called \"%2\" and shows %3").arg(slot->objectName(), said, shows);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+// What an option gives and where it stands in its group, "КТ 6127, 14 из 18", is said with the
+// option, where a screen reader says it as the focus comes and when asked where the focus is: the
+// result as the slot shows it once the option is clicked, a letter that may stand for another
+// ("Л(И)") in words, and left out where the option's name says it already ("Б").
+void tst_AccessibleNames::shouldTellEachOptionsResultAndPlace()
+{
+    QFETCH(int, index);
+    const MarkingPage &table = *Catalogue::pages()[index];
+    QWidget *shown = page();
+    m_pages->setCurrentWidget(shown);
+    static const QRegularExpression either(QStringLiteral("^(.)\\((.)\\)$"));
+    QStringList faults;
+    for (const PositionGroup &group : table.groups) {
+        auto *slot = shown->findChild<QWidget *>(QString::fromUtf8(table.results[group.slot].name));
+        QVERIFY(slot);
+        for (int i = 0; i < int(group.options.size()); ++i) {
+            auto *option = shown->findChild<QRadioButton *>(optionName(group, i));
+            QVERIFY(option);
+            clickOption(option);
+            const QString shows = slotText(slot);
+            const QString said = QString(shows).replace(either, QStringLiteral("\\1, или \\2"));
+            const QString place = QStringLiteral("%1 из %2").arg(i + 1).arg(group.options.size());
+            const QString expected = shows == option->text() ? place : said + QStringLiteral(", ") + place;
+            const QString description = accessibleText(option, QAccessible::Description);
+            if (description != expected)
+                faults << QStringLiteral("%1: \"%2\", not \"%3\"").arg(option->objectName(), description, expected);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+// A body that carries its group letter among its signs is described with that letter in Cyrillic,
+// which a Russian voice reads as the letter of the result: "«К»" on a КТ209К, not a Latin "K".
+void tst_AccessibleNames::shouldWriteTheGroupLetterOnABodyInCyrillic()
+{
+    static const QString latin = QStringLiteral("ABEKMHOPCTXY");
+    static const QString cyrillic = QStringLiteral("АВЕКМНОРСТХУ");
+    static const QRegularExpression sign(QStringLiteral("«([^»]*)»"));
+    static const QRegularExpression groupLetters(QStringLiteral("\\d([А-Я]+)\\d*$"));
+    QFETCH(int, index);
+    const MarkingPage &table = *Catalogue::pages()[index];
+    QStringList faults;
+    for (const PositionGroup &group : table.groups) {
+        for (const Option &option : group.options) {
+            const QString words = QString::fromUtf8(option.description ? option.description : "");
+            const QString letters = groupLetters.match(QString::fromUtf8(option.result)).captured(1);
+            for (const QRegularExpressionMatch &signs : sign.globalMatch(words)) {
+                for (const QChar c : signs.captured(1)) {
+                    const qsizetype twin = latin.indexOf(c);
+                    if (twin >= 0 && letters.contains(cyrillic.at(twin)))
+                        faults << QStringLiteral("%1: Latin %2 for the group letter").arg(words, c);
+                }
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));

@@ -38,6 +38,11 @@ private slots:
     void clickOnASymbolChecksItsRow_data();
     void clickOnASymbolChecksItsRow();
     void shouldKeepChoicesAcrossPageSwitches();
+    void typingANameChecksTheOptionGivingIt_data();
+    void typingANameChecksTheOptionGivingIt();
+    void typingTheSameAgainGoesOnToTheNextOfThatName();
+    void homeAndEndCheckTheGroupsEnds_data();
+    void homeAndEndCheckTheGroupsEnds();
 
 private:
     QStringList slotTexts() const;
@@ -221,6 +226,96 @@ void tst_CodePage::shouldKeepChoicesAcrossPageSwitches()
         pages->setCurrentIndex(i);
     QVERIFY(option(code(1, "КТ 339"))->isChecked());
     QCOMPARE(slotTexts(), (QStringList {"КТ 339", "", "", "Май"}));
+}
+
+namespace {
+// The index of the option in the group whose result is `result`; -1 when none gives it.
+int optionGiving(const PositionGroup &group, const QString &result)
+{
+    for (int i = 0; i < int(group.options.size()); ++i) {
+        if (QString::fromUtf8(group.options[i].result) == result)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+void tst_CodePage::typingANameChecksTheOptionGivingIt_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("a symbol's name") << 0 << QStringLiteral("скоба") << QStringLiteral("КТ 6127");
+    QTest::newRow("a type's digits") << 0 << QStringLiteral("6127") << QStringLiteral("КТ 6127");
+    QTest::newRow("a type's whole name") << 0 << QStringLiteral("кт 310") << QStringLiteral("КТ 3102");
+    QTest::newRow("ё typed as е") << 0 << QStringLiteral("перевернутая буква т с д") << QStringLiteral("КП 103");
+    QTest::newRow("a group letter") << 1 << QStringLiteral("л") << QStringLiteral("Л");
+    QTest::newRow("a year") << 2 << QStringLiteral("1997") << QStringLiteral("1997");
+    QTest::newRow("a year's letter") << 2 << QStringLiteral("i") << QStringLiteral("1997");
+    QTest::newRow("a month's start") << 3 << QStringLiteral("ноя") << QStringLiteral("Ноябрь");
+    QTest::newRow("a month's sign") << 3 << QStringLiteral("N") << QStringLiteral("Ноябрь");
+    QTest::newRow("nothing of that name") << 3 << QStringLiteral("zz") << QString();
+}
+
+// Typing what stands on the body or what it gives, in the group's first option, checks the
+// option that answers to it once the typing pauses, and the focus goes there.
+void tst_CodePage::typingANameChecksTheOptionGivingIt()
+{
+    QFETCH(int, group);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    const PositionGroup &table = Catalogue::codePage.groups[group];
+    QRadioButton *first = option(qPrintable(optionName(table, 0)));
+    QVERIFY(first);
+    first->setFocus();
+    typeText(first, typed);
+    if (result.isEmpty()) {
+        QTest::qWait(2 * QApplication::keyboardInputInterval());
+        QCOMPARE(slotTexts()[table.slot], QString());
+        QCOMPARE(QApplication::focusWidget(), first);
+        return;
+    }
+    QTRY_COMPARE(slotTexts()[table.slot], result);
+    const QString reached = optionName(table, optionGiving(table, result));
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QVERIFY(option(qPrintable(reached))->isChecked());
+}
+
+// As in a list: the next option whose name begins so, after the one checked.
+void tst_CodePage::typingTheSameAgainGoesOnToTheNextOfThatName()
+{
+    const PositionGroup &types = Catalogue::codePage.groups[0];
+    QRadioButton *first = option(qPrintable(optionName(types, 0)));
+    QVERIFY(first);
+    first->setFocus();
+    typeText(first, QStringLiteral("п"));
+    QTRY_COMPARE(slotTexts()[0], QStringLiteral("КТ 313")); // "Перевёрнутая буква Т…", after "Прямоугольный…"
+    typeText(QApplication::focusWidget(), QStringLiteral("п"));
+    QTRY_COMPARE(slotTexts()[0], QStringLiteral("КТ 502")); // "Полукруг…"
+}
+
+void tst_CodePage::homeAndEndCheckTheGroupsEnds_data()
+{
+    QTest::addColumn<int>("group");
+    for (int i = 0; i < int(Catalogue::codePage.groups.size()); ++i)
+        QTest::addRow("%s", Catalogue::codePage.groups[i].title) << i;
+}
+
+// From an option in the middle, End checks the group's last option and Home its first.
+void tst_CodePage::homeAndEndCheckTheGroupsEnds()
+{
+    QFETCH(int, group);
+    const PositionGroup &table = Catalogue::codePage.groups[group];
+    const int last = int(table.options.size()) - 1;
+    QRadioButton *middle = option(qPrintable(optionName(table, last / 2)));
+    QVERIFY(middle);
+    clickOption(middle);
+    QTest::keyClick(middle, Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget()->objectName(), optionName(table, last));
+    QCOMPARE(slotTexts()[table.slot], QString::fromUtf8(table.options[last].result));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(QApplication::focusWidget()->objectName(), optionName(table, 0));
+    QCOMPARE(slotTexts()[table.slot], QString::fromUtf8(table.options[0].result));
 }
 
 MORVANE_TEST_MAIN(tst_CodePage)

@@ -47,6 +47,8 @@ private slots:
     void shouldHoldEveryOptionInsideItsFrame();
     void shouldNameEveryObjectOnce_data();
     void shouldNameEveryObjectOnce();
+    void f10RightReturnShouldOpenAbout();
+    void turningBackShouldEnterTheGroupUsedLast();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -95,11 +97,12 @@ void tst_MainWindow::shouldStartWithFirstPageAndNothingChosen()
     }
 }
 
-// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Прочитать результат" (Ctrl+R) and "Печать
-// таблицы…" (Ctrl+P) have shortcuts, written in their texts too, where a screen reader reads
-// them; a separator stands between them and "Выход". The menu bar's "Программа", "О программе"
-// and "Автор" take Alt and their first letters, as Windows programs' menus do, which Windows
-// underlines once Alt is pressed.
+// "Найти тип…" (Ctrl+F), "Очистить страницу" (Esc), "Вернуть страницу" (Ctrl+Z), "Копировать
+// результат" (Ctrl+C), "Прочитать результат" (Ctrl+R) and "Печать таблицы…" (Ctrl+P) have
+// shortcuts, written in their texts too, where a screen reader reads them; a separator stands
+// between them and "Выход". The menu bar's "Программа", "О программе" and "Автор" take Alt and
+// their first letters, as Windows programs' menus do, which Windows underlines once Alt is
+// pressed.
 void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
 {
     CHILD(bar, QMenuBar, &m_windows->mainWindow, "MainMenu1");
@@ -110,30 +113,37 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(items[0]->menu(), program);
     QCOMPARE(items[0]->text(), QStringLiteral("&Программа"));
     const QList<QAction *> commands = program->actions();
-    QCOMPARE(commands.size(), 6);
-    QCOMPARE(commands[0]->objectName(), QStringLiteral("FindType"));
-    QCOMPARE(commands[0]->text(), QStringLiteral("Найти тип…\tCtrl+F"));
-    QCOMPARE(commands[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QCOMPARE(commands[1]->objectName(), QStringLiteral("ClearPage"));
-    QCOMPARE(commands[1]->text(), QStringLiteral("Очистить страницу\tEsc"));
-    QCOMPARE(commands[1]->shortcut(), QKeySequence(Qt::Key_Escape));
-    QCOMPARE(commands[2]->objectName(), QStringLiteral("ReadResult"));
-    QCOMPARE(commands[2]->text(), QStringLiteral("Прочитать результат\tCtrl+R"));
-    QCOMPARE(commands[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(commands[3]->objectName(), QStringLiteral("PrintChart"));
-    QCOMPARE(commands[3]->text(), QStringLiteral("Печать таблицы…\tCtrl+P"));
-    QCOMPARE(commands[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(commands[4]->isSeparator());
-    QCOMPARE(commands[5]->objectName(), QStringLiteral("N6"));
-    QCOMPARE(commands[5]->text(), QStringLiteral("Выход"));
+    QCOMPARE(commands.size(), 8);
+    const struct {
+        const char *name;
+        const char *text;
+        QKeySequence key;
+    } expected[] = {
+        {"FindType", "Найти тип…\tCtrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"ClearPage", "Очистить страницу\tEsc", QKeySequence(Qt::Key_Escape)},
+        {"RestorePage", "Вернуть страницу\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"CopyPageResult", "Копировать результат\tCtrl+C", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"ReadResult", "Прочитать результат\tCtrl+R", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"PrintChart", "Печать таблицы…\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        QCOMPARE(commands[i]->objectName(), QString::fromUtf8(expected[i].name));
+        QCOMPARE(commands[i]->text(), QString::fromUtf8(expected[i].text));
+        QCOMPARE(commands[i]->shortcut(), expected[i].key);
+    }
+    QVERIFY(commands[6]->isSeparator());
+    QCOMPARE(commands[7]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(commands[7]->text(), QStringLiteral("Выход"));
 
     QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
     QCOMPARE(items[1]->text(), QStringLiteral("&О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("&Автор"));
-    for (QAction *item : {items[1], items[2], commands[0], commands[1], commands[2], commands[3], commands[5]})
+    const QList<QAction *> directCommands {commands[0], commands[1], commands[2], commands[3], commands[4],
+                                           commands[5], commands[7]};
+    for (QAction *item : directCommands + QList<QAction *> {items[1], items[2]})
         QVERIFY(!item->menu());
-    for (QAction *item : {commands[0], commands[1], commands[2], commands[3], commands[5]})
+    for (QAction *item : directCommands)
         QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
     // the keys, by what they do: Alt+П opens "Программа"
     QCOMPARE(QKeySequence::mnemonic(items[1]->text()), QKeySequence(Qt::ALT | Qt::Key(u'О')));
@@ -143,7 +153,7 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QTest::sendKeyEvent(QTest::Click, &m_windows->mainWindow, Qt::Key(u'П'), QStringLiteral("п"), Qt::AltModifier);
     QTRY_VERIFY(program->isVisible());
     program->hide();
-    for (QAction *item : {items[1], items[2], commands[5]})
+    for (QAction *item : {items[1], items[2], commands[7]})
         QVERIFY(item->shortcut().isEmpty());
 }
 
@@ -433,6 +443,44 @@ void tst_MainWindow::shouldNameEveryObjectOnce()
             twice << QStringLiteral("%1 (%2 times)").arg(name).arg(named.count(name));
     }
     QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named more than once: ") + twice.join(u", ")));
+}
+
+// F10 opens "Программа"; Right goes on to "О программе" on the menu bar, which keeps the
+// keyboard, and Return opens it.
+void tst_MainWindow::f10RightReturnShouldOpenAbout()
+{
+    auto &window = m_windows->mainWindow;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window.menuBar()->activeAction());
+    QCOMPARE(window.menuBar()->activeAction()->objectName(), QStringLiteral("N2"));
+    QCOMPARE(QApplication::focusWidget(), window.menuBar());
+    QTest::keyClick(window.menuBar(), Qt::Key_Return);
+    QTRY_VERIFY(m_windows->aboutWindow.isVisible());
+}
+
+// Ctrl+Tab back to a page used before lands on the group used there last, at its checked
+// option, though the focus went on to a result field before the page was left.
+void tst_MainWindow::turningBackShouldEnterTheGroupUsedLast()
+{
+    auto &window = m_windows->mainWindow;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const MarkingPage &page = Catalogue::codePage;
+    QWidget *sheet = showPage(&window, page.name);
+    QVERIFY(sheet);
+    const PositionGroup &year = page.groups[2];
+    auto *chosen = sheet->findChild<QRadioButton *>(optionName(year, 3));
+    QVERIFY(chosen);
+    clickOption(chosen);
+    auto *slot = sheet->findChild<QWidget *>(QString::fromUtf8(page.results[year.slot].name));
+    slot->setFocus();
+    QTest::keyClick(slot, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() != sheet);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), chosen);
 }
 
 MORVANE_TEST_MAIN(tst_MainWindow)

@@ -43,11 +43,15 @@ QString selectedText(const QWidget *slot)
 }
 
 // A standard item, known by the shortcut Qt shows beside it in whatever language it reads.
-QAction *standardItem(const QMenu *menu, QKeySequence::StandardKey key)
+QAction *standardItem(const QMenu *menu, QKeySequence::StandardKey key, const char *item)
 {
+    // Qt leaves the key out of a line edit's item while a window's shortcut has it, as the main
+    // window's "Копировать результат" has Ctrl+C
     const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    const QStringList names {QCoreApplication::translate("QLineEdit", item),
+                             QCoreApplication::translate("QWidgetTextControl", item)};
     for (QAction *action : menu->actions()) {
-        if (action->text().endsWith(shortcut))
+        if (action->text().endsWith(shortcut) || names.contains(action->text()))
             return action;
     }
     return nullptr;
@@ -81,6 +85,9 @@ private slots:
     void shouldCopyThePagesResultAsOneLine_data();
     void shouldCopyThePagesResultAsOneLine();
     void shouldCopyNothingBeforeAnythingIsShown();
+    void shouldCopyTheSelectionInASlot();
+    void shouldTabThroughGroupsThenSlots_data();
+    void shouldTabThroughGroupsThenSlots();
 
 private:
     static void everyPageFilled();
@@ -179,14 +186,14 @@ void tst_ResultSlots::shouldSelectAndCopyEverySlotsText()
 
         QMenu *menu = openContextMenu(slot);
         QVERIFY2(menu, qPrintable(what));
-        QAction *selectAll = standardItem(menu, QKeySequence::SelectAll);
+        QAction *selectAll = standardItem(menu, QKeySequence::SelectAll, "Select All");
         QVERIFY2(selectAll, qPrintable(what));
         selectAll->trigger();
         menu->close();
         QCOMPARE(selectedText(slot), slotText(slot));
         menu = openContextMenu(slot);
         QVERIFY2(menu, qPrintable(what));
-        QAction *copy = standardItem(menu, QKeySequence::Copy);
+        QAction *copy = standardItem(menu, QKeySequence::Copy, "&Copy");
         QVERIFY2(copy && copy->isEnabled(), qPrintable(what));
         copy->trigger();
         menu->close();
@@ -249,6 +256,10 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
     QVERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    // Ctrl+C too, a slot's included, where no text is selected
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
 
     for (QWidget *slot : slotsOf(&m_windows->mainWindow, *marking)) {
         if (slotText(slot).isEmpty())
@@ -267,15 +278,63 @@ void tst_ResultSlots::shouldCopyThePagesResultAsOneLine()
         QCOMPARE(slotText(slot), before.value(slot->objectName()));
 }
 
-// With every slot empty there is no result: the key leaves the clipboard as it was.
+// With every slot empty there is no result: either key empties the clipboard, so that an earlier
+// part's result is not pasted as this one's.
 void tst_ResultSlots::shouldCopyNothingBeforeAnythingIsShown()
 {
     QVERIFY(showPage(&m_windows->mainWindow, "TabSheet1"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     CHILD(exit, QPushButton, &m_windows->mainWindow, "Button2");
     exit->setFocus();
-    QTest::keyClick(exit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(exit, Qt::Key_C, modifiers);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+}
+
+// In a slot with text selected, Ctrl+C copies that text, as in any text field.
+void tst_ResultSlots::shouldCopyTheSelectionInASlot()
+{
+    const MarkingPage *marking = pageNamed("TabSheet1");
+    QVERIFY(marking);
+    QVERIFY(choose(*marking, {optionName(*marking, 1, "КТ 3102"), optionName(*marking, 2, 3)}));
+    CHILD(slot, QLineEdit, &m_windows->mainWindow, "Label7");
+    slot->setFocus();
+    slot->setSelection(3, 4);
+    QTest::keyClick(slot, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3102"));
+}
+
+void tst_ResultSlots::shouldTabThroughGroupsThenSlots_data()
+{
+    QTest::addColumn<const MarkingPage *>("page");
+    for (const MarkingPage *page : Catalogue::pages())
+        QTest::addRow("%s", page->name) << page;
+}
+
+// Every page has the same Tab order: its groups as numbered, then its slots as they read, then
+// the exit button; a slot laid on the page over the panel too.
+void tst_ResultSlots::shouldTabThroughGroupsThenSlots()
+{
+    QFETCH(const MarkingPage *, page);
+    QWidget *sheet = showPage(&m_windows->mainWindow, page->name);
+    QVERIFY(sheet);
+    QStringList expected;
+    for (const PositionGroup &group : page->groups) {
+        expected.append(optionName(group, int(group.options.size()) - 1));
+        clickOption(sheet->findChild<QAbstractButton *>(expected.last()));
+    }
+    for (const ResultSlot &slot : page->results)
+        expected.append(QString::fromUtf8(slot.name));
+    expected.append(QStringLiteral("Button2"));
+    sheet->findChild<QWidget *>(expected.first())->setFocus();
+    QStringList reached {QApplication::focusWidget()->objectName()};
+    while (reached.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(reached, expected);
 }
 
 MORVANE_TEST_MAIN(tst_ResultSlots)

@@ -242,9 +242,10 @@ void tst_SearchWindow::shouldNarrowTheListAsTyped()
     QTest::keyClick(list, Qt::Key_Tab);
     QWidget *marking = QApplication::focusWidget();
     QCOMPARE(marking->objectName(), markingName({optionName(Catalogue::codePage, 1, "КТ 3102")}));
+    // Tab goes on to the next marking, past the button, which Enter on the marking stands for
     QTest::keyClick(marking, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Show"));
-    QCOMPARE(QApplication::focusWidget()->parentWidget(), marking);
+    QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Marking:")));
+    QVERIFY(QApplication::focusWidget() != marking);
 
     // the whole number: the type is chosen as it is typed
     line->clear();

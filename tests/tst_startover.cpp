@@ -79,6 +79,12 @@ private slots:
     void clearingAClearPageChangesNothing();
     void showLeavesOnlyTheMarking_data();
     void showLeavesOnlyTheMarking();
+    void undoBringsTheClearedPageBack_data();
+    void undoBringsTheClearedPageBack();
+    void undoBringsNothingBackOverANewChoice();
+    void escapeAfterClosingAnotherWindowKeepsThePage_data();
+    void escapeAfterClosingAnotherWindowKeepsThePage();
+    void tabEntersEachClearedGroupAtItsFirstOption();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -160,12 +166,13 @@ void tst_StartOver::clearsOnlyThePageInFront()
         QCOMPARE(widget->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPicture(*diagram.picture));
         QCOMPARE(widget->accessibleDescription(), QString());
     }
-    // an empty slot is no Tab stop again, and there is nothing left to copy
+    // an empty slot is no Tab stop again, and there is nothing left to copy: the copy leaves no
+    // earlier part's result on the clipboard as if it were this one's
     for (const ResultSlot &slot : page->results)
         QCOMPARE(sheet->findChild<QWidget *>(QString::fromUtf8(slot.name))->focusPolicy(), Qt::NoFocus);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 
     // and the page works as before: a click fills its slot again
     clickOption(focused);
@@ -247,6 +254,103 @@ void tst_StartOver::showLeavesOnlyTheMarking()
     QCOMPARE(stateOf(&m_windows->mainWindow, *page).checked, options);
     QTest::keyClick(&m_windows->mainWindow, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void tst_StartOver::undoBringsTheClearedPageBack_data()
+{
+    QTest::addColumn<const MarkingPage *>("page");
+    for (const MarkingPage *page : Catalogue::pages())
+        QTest::addRow("%s", page->name) << page;
+}
+
+// Ctrl+Z after Esc brings back every choice and slot of the page, and the other pages keep theirs.
+void tst_StartOver::undoBringsTheClearedPageBack()
+{
+    QFETCH(const MarkingPage *, page);
+    auto &window = m_windows->mainWindow;
+    chooseEverywhere(&window);
+    QList<PageState> chosen;
+    for (const MarkingPage *each : Catalogue::pages())
+        chosen.append(stateOf(&window, *each));
+    QWidget *sheet = showPage(&window, page->name);
+    QVERIFY(sheet);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(stateOf(&window, *page).checked.isEmpty());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    const auto pages = Catalogue::pages();
+    for (int i = 0; i < int(pages.size()); ++i)
+        QCOMPARE(stateOf(&window, *pages[i]), chosen[i]);
+}
+
+// Once a choice is made on the cleared page, Ctrl+Z does not bring the old choices back over it.
+void tst_StartOver::undoBringsNothingBackOverANewChoice()
+{
+    auto &window = m_windows->mainWindow;
+    chooseEverywhere(&window);
+    const MarkingPage &page = Catalogue::codePage;
+    QWidget *sheet = showPage(&window, page.name);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    auto *first = sheet->findChild<QRadioButton *>(optionName(page.groups[0], 0));
+    QVERIFY(first);
+    clickOption(first);
+    const PageState chosen = stateOf(&window, page);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stateOf(&window, page), chosen);
+    QCOMPARE(chosen.checked, QStringList {first->objectName()});
+}
+
+void tst_StartOver::escapeAfterClosingAnotherWindowKeepsThePage_data()
+{
+    QTest::addColumn<bool>("thenAnotherKey"); // a key pressed in the window between the two Escs
+    QTest::newRow("Esc, Esc") << false;
+    QTest::newRow("Esc, Tab, Esc") << true;
+}
+
+// The Esc that closes the search window, and the ones a person presses after it by habit, keep
+// the page; after any other key Esc clears it again.
+void tst_StartOver::escapeAfterClosingAnotherWindowKeepsThePage()
+{
+    QFETCH(bool, thenAnotherKey);
+    auto &window = m_windows->mainWindow;
+    const MarkingPage &page = Catalogue::codePage;
+    QWidget *sheet = showPage(&window, page.name);
+    for (const PositionGroup &group : page.groups)
+        clickOption(sheet->findChild<QRadioButton *>(optionName(group, 1)));
+    const PageState chosen = stateOf(&window, page);
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    SearchWindow &search = window.searchWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&search));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!search.isVisible());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(stateOf(&window, page), chosen);
+    if (thenAnotherKey) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(stateOf(&window, page).checked.isEmpty());
+    } else {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(stateOf(&window, page), chosen);
+    }
+}
+
+// After Esc, Tab enters each group at its first option, as on a page never used, and not at the
+// option just unchecked.
+void tst_StartOver::tabEntersEachClearedGroupAtItsFirstOption()
+{
+    auto &window = m_windows->mainWindow;
+    const MarkingPage &page = Catalogue::codePage;
+    QWidget *sheet = showPage(&window, page.name);
+    for (const PositionGroup &group : page.groups)
+        clickOption(sheet->findChild<QRadioButton *>(optionName(group, int(group.options.size()) - 1)));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    sheet->findChild<QRadioButton *>(optionName(page.groups[0], 0))->setFocus();
+    for (const PositionGroup &group : page.groups) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), optionName(group, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 MORVANE_TEST_MAIN(tst_StartOver)
