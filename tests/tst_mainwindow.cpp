@@ -139,8 +139,8 @@ void tst_MainWindow::shouldHaveMenuWithItsShortcuts()
     QCOMPARE(items[1]->text(), QStringLiteral("&О программе"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
     QCOMPARE(items[2]->text(), QStringLiteral("&Автор"));
-    const QList<QAction *> directCommands {commands[0], commands[1], commands[2], commands[3], commands[4],
-                                           commands[5], commands[7]};
+    const QList<QAction *> directCommands {
+        commands[0], commands[1], commands[2], commands[3], commands[4], commands[5], commands[7]};
     for (QAction *item : directCommands + QList<QAction *> {items[1], items[2]})
         QVERIFY(!item->menu());
     for (QAction *item : directCommands)
