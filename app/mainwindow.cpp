@@ -263,31 +263,27 @@ void MainWindow::createMenu()
 
     QMenu *program = bar->addMenu(QStringLiteral("&Программа"));
     program->setObjectName(QStringLiteral("Program1"));
-    QAction *findType = program->addAction(QStringLiteral("Найти тип…"));
-    findType->setObjectName(QStringLiteral("FindType"));
-    findType->setShortcut(Qt::CTRL | Qt::Key_F);
-    connect(findType, &QAction::triggered, this, &MainWindow::showSearch);
-    QAction *clear = program->addAction(QStringLiteral("Очистить страницу"));
-    clear->setObjectName(QStringLiteral("ClearPage"));
-    clear->setShortcut(Qt::Key_Escape);
-    connect(clear, &QAction::triggered, this, &MainWindow::clearCurrentPage);
-    QAction *restore = program->addAction(QStringLiteral("Вернуть страницу"));
-    restore->setObjectName(QStringLiteral("RestorePage"));
-    restore->setShortcut(QKeySequence::Undo);
-    connect(restore, &QAction::triggered, this, [this] { restorePage(m_pages->currentWidget()); });
-    // the page's own action answers Ctrl+Shift+C too
-    QAction *copy = program->addAction(QStringLiteral("Копировать результат"));
-    copy->setObjectName(QStringLiteral("CopyPageResult"));
-    copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, [this] { copyPageResult(m_pages->currentWidget()); });
-    QAction *readResult = program->addAction(QStringLiteral("Прочитать результат"));
-    readResult->setObjectName(QStringLiteral("ReadResult"));
-    readResult->setShortcut(Qt::CTRL | Qt::Key_R);
-    connect(readResult, &QAction::triggered, this, &MainWindow::sayPage);
-    QAction *printChart = program->addAction(QStringLiteral("Печать таблицы…"));
-    printChart->setObjectName(QStringLiteral("PrintChart"));
-    printChart->setShortcut(Qt::CTRL | Qt::Key_P);
-    connect(printChart, &QAction::triggered, this, &MainWindow::previewChart);
+    // the page's own copy action answers Ctrl+Shift+C too
+    const struct {
+        const char *caption;
+        const char *name;
+        QKeySequence key;
+        void (MainWindow::*run)();
+    } commands[] = {
+        {"Найти тип…", "FindType", QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::showSearch},
+        {"Очистить страницу", "ClearPage", QKeySequence(Qt::Key_Escape), &MainWindow::clearCurrentPage},
+        {"Вернуть страницу", "RestorePage", QKeySequence::Undo, &MainWindow::restoreCurrentPage},
+        {"Копировать результат", "CopyPageResult", QKeySequence::Copy, &MainWindow::copyCurrentResult},
+        {"Прочитать результат", "ReadResult", QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::sayPage},
+        {"Печать таблицы…", "PrintChart", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::previewChart},
+    };
+    for (const auto &command : commands) {
+        QAction *action = program->addAction(QString::fromUtf8(command.caption));
+        action->setObjectName(QString::fromLatin1(command.name));
+        action->setShortcut(command.key);
+        connect(action, &QAction::triggered, this, command.run);
+        showShortcutInText(action);
+    }
     program->addSeparator();
     QAction *exit = program->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N6"));
@@ -302,11 +298,6 @@ void MainWindow::createMenu()
     // after the menu bar has given the keyboard back: the notice waits for its answer, and the
     // focus it returns to is then the one the menu was opened from, not the menu bar
     connect(author, &QAction::triggered, this, &MainWindow::showAuthor, Qt::QueuedConnection);
-
-    for (QAction *command : program->actions()) {
-        if (!command->shortcut().isEmpty())
-            showShortcutInText(command);
-    }
 
     // F10 opens the menu, as on GNOME, KDE and Windows
     auto *openMenu = new QShortcut(Qt::Key_F10, this);
@@ -377,6 +368,16 @@ void MainWindow::showAuthor()
 void MainWindow::showSearch()
 {
     searchWindow().showInFront();
+}
+
+void MainWindow::restoreCurrentPage()
+{
+    restorePage(m_pages->currentWidget());
+}
+
+void MainWindow::copyCurrentResult()
+{
+    copyPageResult(m_pages->currentWidget());
 }
 
 // Escape starts the page in front over, as it clears a calculator; the other pages keep theirs.

@@ -36,6 +36,8 @@ public:
     void showAuthor();
     void showSearch();
     void clearCurrentPage();
+    void restoreCurrentPage();
+    void copyCurrentResult();
     void previewChart();
 
     // Brings the window to the front on the page, clears it and checks the named options there, as clicks would.
