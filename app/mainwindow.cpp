@@ -204,6 +204,10 @@ void MainWindow::createPageKeys(QTabWidget *pages)
         turn->setKeys(keys);
         connect(turn, &QShortcut::activated, pages, [this, pages, step] {
             const bool inPage = pages->currentWidget()->isAncestorOf(QApplication::focusWidget());
+            // the page hidden with the focus in it would pass the focus on to "Выход" first,
+            // and a screen reader would say the button on the way
+            if (inPage)
+                QApplication::focusWidget()->clearFocus();
             pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
             if (inPage)
                 enterLastGroup(pages->currentWidget());

@@ -116,7 +116,8 @@ QStringList optionNames(const Marking &marking)
 // One marking: each of its options as its page shows it, what the page answers, and
 // "Показать". The marking itself takes the focus, and Enter or a double-click on it shows it too;
 // Tab goes on to the next marking, so that a screen reader says each marking once, and not a
-// button between every two. Screen readers find it as an item of the list of markings.
+// button between every two. Screen readers find it as one item of the list of markings, named
+// with all it shows (MarkingAccessible).
 class MarkingView : public QFrame
 {
 public:
@@ -137,7 +138,7 @@ public:
         auto *result = new QLabel(found, this);
         auto *button = new QPushButton(QStringLiteral("Показать"), this);
         button->setObjectName(QStringLiteral("Show"));
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, m_show);
         // a marked body stands above the answer and the button, as the pages' bodies stand above
         // their options; any other marking takes a line for each option, with the answer and
@@ -156,6 +157,8 @@ public:
         setAccessibleName(text(marking.type.page->tab) + QStringLiteral(": ") + spoken.join(QStringLiteral("; "))
                           + QStringLiteral("; ") + found);
     }
+
+    void showOnPage() const { m_show(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -195,12 +198,24 @@ private:
     std::function<void()> m_show;
 };
 
-// The page's markings in a frame titled as its tab: marked bodies side by side, as on their
-// page, other markings one under the other.
+// The frame of a page's markings, titled as its tab. Screen readers find it without a name,
+// as each marking's name begins with its page: some say a frame's name on entering it, which
+// would say the page twice. A class of its own to Qt, so that Qt asks for its interface by its
+// own class name before Qt's frames answer for it.
+class PageMarkings : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+};
+
+// The page's markings in its frame: marked bodies side by side, as on their page, other
+// markings one under the other.
 QGroupBox *pageMarkings(const MarkingPage &page, const QList<Marking> &markings,
                         const std::function<void(const Marking &)> &show, QWidget *parent)
 {
-    auto *box = new QGroupBox(text(page.tab), parent);
+    auto *box = new PageMarkings(text(page.tab), parent);
     const bool bodies = markings.first().type.option().picture;
     auto *line = new QBoxLayout(bodies ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
     for (const Marking &marking : markings)
@@ -256,10 +271,37 @@ private:
     }
 };
 
-QAccessibleInterface *markingInterface(const QString &, QObject *object)
+// A marking for screen readers: an item without children, whose press shows it as
+// "Показать" does. Its labels and its button would only say again what its name says, and
+// some screen readers read an item's children after its name.
+class MarkingAccessible : public QAccessibleWidget
+{
+public:
+    explicit MarkingAccessible(MarkingView *view)
+        : QAccessibleWidget(view, QAccessible::ListItem)
+    { }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<MarkingView *>(widget())->showOnPage();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *markingInterfaces(const QString &, QObject *object)
 {
     if (auto *view = dynamic_cast<MarkingView *>(object))
-        return new QAccessibleWidget(view, QAccessible::ListItem);
+        return new MarkingAccessible(view);
+    if (auto *frame = dynamic_cast<PageMarkings *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping); // named by nothing
     return nullptr;
 }
 
@@ -331,7 +373,7 @@ SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
     , m_types(new TypeList(this))
     , m_markings(new QScrollArea(this))
 {
-    QAccessible::installFactory(markingInterface); // once, however many windows ask
+    QAccessible::installFactory(markingInterfaces); // once, however many windows ask
     setObjectName(QStringLiteral("SearchWindow"));
     setWindowTitle(QStringLiteral("Поиск по типу"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -523,3 +565,5 @@ void SearchWindow::addMarkings(const TypeEntry &type, const QString &group, QVBo
     if (!missing.isEmpty())
         layout.addWidget(missingPagesNote(missing, present, sheet));
 }
+
+#include "searchwindow.moc"

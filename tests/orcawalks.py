@@ -29,9 +29,6 @@ from screenreader import (  # noqa: E402
 # named, and again on each arrow, unless the buttons are members of one group by AT-SPI's
 # member-of relation, which Qt has no way to give; Orca 43, Debian 12's, names it once.
 ORCA_NAMES_GROUP_AGAIN = orca_version() >= 44
-# Orca from 44 on says, with each marking of the search window, the frame of its page and the
-# marking's button "Показать" as well: about 10 s more for four markings.
-ORCA_READS_ITEM_CHILDREN = orca_version() >= 44
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
 # and what the second option, reached with Down (with Right in a group without a title, whose
@@ -292,11 +289,9 @@ def walk_search(reader, window, title):
     reader.hear("Найденные типы", "КТ 3107")
     reader.key("Tab")
     reader.hear("Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
-    # from marking to marking, each once, without a button between (Orca 48 names the marking's
-    # button with it, as part of the item)
+    # from marking to marking, each once, without its button "Показать" between or beside it
     reader.key("Tab")
-    not_said(reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"),
-             "Показать нажимаемая кнопка")
+    not_said(reader.hear("Цветовая (4 точки): цвет точки на лицевой стороне — голубой; КТ 3107"), "Показать")
     reader.key("Return")
     reader.hear("Цветовая (4 точки): КТ 3107")
     # Esc by habit after the search: the first closes it, the next reach no page
@@ -425,11 +420,6 @@ def search_for_markings(reader):
         if "Нестандартная 2" in said:
             break
     seconds = timed(reader, "Which markings has КТ 3102, by the search", start)
-    if ORCA_READS_ITEM_CHILDREN:
-        # not yet within the budget there: each marking's page frame and its button besides
-        print(f"NOTE: the search for КТ 3102's markings in {seconds:.1f} s of speech, over {SEARCH_BUDGET} s "
-              f"on Orca {orca_version()}")
-        return
     check(seconds <= SEARCH_BUDGET, f"the search takes {seconds:.1f} s of speech, over {SEARCH_BUDGET} s")
     print(f"ok: the search for КТ 3102's markings in {seconds:.1f} s of speech, within {SEARCH_BUDGET} s")
 

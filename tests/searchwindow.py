@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The search window in a real X session with a window manager, as a person and a screen
 reader meet it: Ctrl+F opens one resizable window "Поиск по типу" and, pressed again, raises
-the same one; typing "3107" shows its markings, each named, each with a button "Показать";
-pressing one through AT-SPI fills the type slot of its page and brings the main window to the
+the same one; typing "3107" shows its markings, each named, each one item for a screen reader;
+pressing one through AT-SPI, as its button "Показать" is clicked, fills the type slot of its page and brings the main window to the
 front; closing the main window with the search window open ends the program with status 0 and
 takes the search window with it.
 
@@ -104,22 +104,22 @@ def check_names(frame, search):
              lambda: pyatspi.findAllDescendants(frame, lambda o: o.name == FOUR_DOT_3107))
     check(named(frame, FOUR_DOT_3107).getRole() == pyatspi.ROLE_LIST_ITEM, "a marking is no list item")
     named(frame, "Кодовая: символ — широкий плоский треугольник вершиной вниз; КТ 3107")
-    buttons = [b for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
-    check(len(buttons) == 4, f"{len(buttons)} buttons 'Показать' for four markings")
-    # the marking is said as the focus meets it, and its button, which the mouse finds, not again
-    check(not any(b.description for b in buttons), "a 'Показать' repeats its marking")
-    show = [b for b in descendants(named(frame, FOUR_DOT_3107), pyatspi.ROLE_PUSH_BUTTON) if b.name == "Показать"]
-    check(len(show) == 1, "no 'Показать' in the marking")
-    print("ok: the search line, the list and the markings of КТ 3107 are named; four buttons 'Показать', "
-          "each named briefly")
-    return show[0]
+    # a marking's name begins with its page, a found type's does not
+    markings = [o for o in descendants(frame, pyatspi.ROLE_LIST_ITEM) if ": " in o.name]
+    check(len(markings) == 4, f"{len(markings)} markings of КТ 3107, not four")
+    # each marking is said once, as one item: neither its labels nor its button "Показать" again
+    check(all(m.childCount == 0 for m in markings), "a marking has parts of its own for a screen reader")
+    check(not any(b.name == "Показать" for b in descendants(frame, pyatspi.ROLE_PUSH_BUTTON)),
+          "a button 'Показать' besides its marking")
+    print("ok: the search line, the list and the markings of КТ 3107 are named, each marking one item")
+    return named(frame, FOUR_DOT_3107)
 
 
-def check_show(program, main, show):
-    do_action(show, ("press", "click"))
+def check_show(program, main, marking):
+    do_action(marking, ("press", "click"))
     wait_for("the main window in front", lambda: active_is(main))
     expect_slot(program, "Тип", "КТ 3107")
-    print("ok: 'Показать' through AT-SPI brings the main window to the front with КТ 3107 in the slot")
+    print("ok: a marking pressed through AT-SPI, as 'Показать' is clicked, brings the main window to the front with КТ 3107 in the slot")
 
 
 def check_closing(app, pid, main, frame):
@@ -161,8 +161,8 @@ def main():
                     frame = find_window(app.pid, title)
                     main_window = one_window(app.pid, f"^{title}$")
                     search = check_one_window(app.pid, main_window, frame)
-                    show = check_names(find_window(app.pid, SEARCH_TITLE), search)
-                    check_show(frame, main_window, show)
+                    marking = check_names(find_window(app.pid, SEARCH_TITLE), search)
+                    check_show(frame, main_window, marking)
                     check_closing(app, app.pid, main_window, frame)
             finally:
                 openbox.terminate()

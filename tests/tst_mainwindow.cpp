@@ -479,8 +479,17 @@ void tst_MainWindow::turningBackShouldEnterTheGroupUsedLast()
     slot->setFocus();
     QTest::keyClick(slot, Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() != sheet);
+
+    // straight in: a screen reader says each control the focus passes on the way
+    QWidgetList passed;
+    auto watch = connect(qApp, &QApplication::focusChanged, this, [&passed](QWidget *, QWidget *now) {
+        if (now)
+            passed.append(now);
+    });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    disconnect(watch);
     QCOMPARE(QApplication::focusWidget(), chosen);
+    QCOMPARE(passed, QWidgetList {chosen});
 }
 
 MORVANE_TEST_MAIN(tst_MainWindow)

@@ -476,8 +476,8 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders_data()
 }
 
 // The search line, the list and every marking have names, a marking's telling its page, what
-// stands on the body and the type; each "Показать" is a button named so, and described by its
-// marking; a marking is an item to screen readers, not a window.
+// stands on the body and the type; a marking is one item to screen readers, not a window, with
+// no parts and no named frame that would say it again, and pressed as its "Показать" is clicked.
 void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
 {
     QFETCH(QString, typed);
@@ -491,14 +491,12 @@ void tst_SearchWindow::shouldNameMarkingsForScreenReaders()
     QStringList names;
     for (QWidget *view : window->findChildren<QWidget *>(MarkingName)) {
         names.append(accessibleText(view, QAccessible::Name));
-        QCOMPARE(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::ListItem);
-        CHILD(button, QPushButton, view, "Show");
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->role(), QAccessible::Button);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Показать"));
-        // the marking is said as the focus meets it, and not again by its button
-        QCOMPARE(accessible->text(QAccessible::Description), QString());
+        QAccessibleInterface *marking = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(marking->role(), QAccessible::ListItem);
+        QCOMPARE(marking->childCount(), 0);
+        // its page's frame says nothing besides: the marking's name begins with the page
+        QCOMPARE(marking->parent()->text(QAccessible::Name), QString());
+        QVERIFY(marking->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
     QTEST(names, "names");
 }
@@ -507,7 +505,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("options"); // that the marking checks
-    QTest::addColumn<QString>("how"); // "Показать", Enter or a double-click
+    QTest::addColumn<QString>("how"); // "Показать", Enter, a double-click or a screen reader's press
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("filled"); // "Label7=КТ 3102"; every other slot stays empty
 
@@ -520,8 +518,8 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
     QTest::newRow("Цветовая (2 точки), Л(И)")
         << "339и" << optionNames(Catalogue::twoDotPage, {"КТ 339", "Л(И)"}) << "double-click"
         << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
-    QTest::newRow("Нестандартная 1") << "kt3126a" << QStringList({optionName(Catalogue::nonStandardPage1, 0, 11)})
-                                     << "Показать"
+    QTest::newRow("Нестандартная 1, pressed by a screen reader")
+        << "kt3126a" << QStringList({optionName(Catalogue::nonStandardPage1, 0, 11)}) << "press"
                                      << "TabSheet4" << QStringList {"Label12=КТ3126А"};
     QTest::newRow("Нестандартная 2") << "КТ 209 В" << QStringList({optionName(Catalogue::nonStandardPage2, 0, 12)})
                                      << "Enter"
@@ -551,6 +549,9 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(view->hasFocus());
         QTest::keyClick(view, Qt::Key_Return);
+    } else if (how == u"press") {
+        QAccessible::queryAccessibleInterface(view)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
     } else {
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
