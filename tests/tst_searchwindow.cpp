@@ -520,7 +520,7 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage_data()
         << "TabSheet3" << QStringList {"Label1=КТ 339", "Label2=Л(И)"};
     QTest::newRow("Нестандартная 1, pressed by a screen reader")
         << "kt3126a" << QStringList({optionName(Catalogue::nonStandardPage1, 0, 11)}) << "press"
-                                     << "TabSheet4" << QStringList {"Label12=КТ3126А"};
+        << "TabSheet4" << QStringList {"Label12=КТ3126А"};
     QTest::newRow("Нестандартная 2") << "КТ 209 В" << QStringList({optionName(Catalogue::nonStandardPage2, 0, 12)})
                                      << "Enter"
                                      << "TabSheet5" << QStringList {"Label13=КТ209В"};
