@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -80,9 +81,12 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
     auto *asClicked = new FocusAsClicked(&preview);
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>())
         field->installEventFilter(asClicked);
-    // the zoom box hands its focus to its line edit itself, past the line's filters
-    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>())
+    // the zoom box hands its focus to its line edit itself, past the line's filters; and Qt
+    // names it by its text, which a screen reader would say as its name and again as its value
+    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>()) {
         zoom->installEventFilter(asClicked);
+        zoom->setAccessibleName(QStringLiteral("Масштаб"));
+    }
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(field->parentWidget()))
             continue; // the zoom box's
@@ -139,15 +143,20 @@ private:
 };
 
 // The pages shown are pictures, which a screen reader cannot read: the view says so, and where
-// the same text is, so that the first Tab stop is not silent either.
+// the same text is, so that the first Tab stop is not silent either. Qt makes two Tab stops of
+// it, the pages widget, which takes the focus as the preview opens, and the view of the pages
+// inside it: the widget hands its focus on to the view, which scrolls the pages by the keys.
 void sayWhatThePagesAre(QPrintPreviewDialog &preview)
 {
-    if (auto *pages = preview.findChild<QPrintPreviewWidget *>()) {
-        pages->setAccessibleName(QStringLiteral("Страницы таблицы, картинка"));
-        pages->setAccessibleDescription(
-            QStringLiteral("Тот же текст для чтения — в веб-странице (morvane --html файл) и в PDF (morvane --chart "
-                           "файл)"));
-    }
+    auto *pages = preview.findChild<QPrintPreviewWidget *>();
+    auto *view = pages ? pages->findChild<QGraphicsView *>() : nullptr;
+    if (!view)
+        return;
+    pages->setFocusProxy(view);
+    view->setAccessibleName(QStringLiteral("Страницы таблицы, картинка"));
+    view->setAccessibleDescription(
+        QStringLiteral("Тот же текст для чтения — в веб-странице (morvane --html файл) и в PDF (morvane --chart "
+                       "файл)"));
 }
 
 } // namespace

@@ -1053,6 +1053,21 @@ void tst_Chart::shouldOpenThePrintPreviewFromTheMenu()
         return named;
     };
     QTRY_COMPARE(namedFields(), QStringList {QStringLiteral("Страница 1 из %1").arg(pages->pageCount())});
+    // Tab goes round the preview's stops, each named for a screen reader, none silent and none
+    // met twice in a round: the pages first, which say what they are
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QWidgetList stops {QApplication::focusWidget()};
+    QCOMPARE(accessibleText(stops.first(), QAccessible::Name), QStringLiteral("Страницы таблицы, картинка"));
+    for (int steps = 0; steps < 10; ++steps) {
+        QTest::keyClick(stops.constLast(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == stops.first())
+            break;
+        QVERIFY2(!stops.contains(QApplication::focusWidget()), "a stop met twice in one round");
+        stops.append(QApplication::focusWidget());
+    }
+    QCOMPARE(QApplication::focusWidget(), stops.first());
+    for (QWidget *stop : stops)
+        QVERIFY2(!accessibleText(stop, QAccessible::Name).isEmpty(), stop->metaObject()->className());
     // without a printer, the PDF "Печать" writes is offered in the documents, not the working folder
     if (preview->printer()->outputFormat() == QPrinter::PdfFormat) {
         QCOMPARE(QFileInfo(preview->printer()->outputFileName()).absolutePath(),
