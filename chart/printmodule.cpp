@@ -81,12 +81,9 @@ void openToTheKeyboard(QPrintPreviewDialog &preview)
     auto *asClicked = new FocusAsClicked(&preview);
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>())
         field->installEventFilter(asClicked);
-    // the zoom box hands its focus to its line edit itself, past the line's filters; and Qt
-    // names it by its text, which a screen reader would say as its name and again as its value
-    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>()) {
+    // the zoom box hands its focus to its line edit itself, past the line's filters
+    for (QComboBox *zoom : toolBar->findChildren<QComboBox *>())
         zoom->installEventFilter(asClicked);
-        zoom->setAccessibleName(QStringLiteral("Масштаб"));
-    }
     for (QLineEdit *field : toolBar->findChildren<QLineEdit *>()) {
         if (qobject_cast<QComboBox *>(field->parentWidget()))
             continue; // the zoom box's

@@ -49,8 +49,10 @@ def wait_for(what, probe, timeout=TIMEOUT):
 
 def start_xvfb():
     read_end, write_end = os.pipe()
+    # -noreset: an X server resets as its last client leaves, and a program that comes during
+    # the reset, as the next one of a test does, finds no display
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as numbers:

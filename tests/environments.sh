@@ -28,7 +28,7 @@ trap 'exit 1' HUP INT TERM
 xserver() {
     name=$1
     shift
-    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$scratch/$name" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$scratch/$name" >/dev/null 2>&1 &
     servers="$servers $!"
     poll 10 test -s "$scratch/$name" || fail "Xvfb $name did not start"
     eval "$name=:$(cat "$scratch/$name")"

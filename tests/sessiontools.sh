@@ -38,7 +38,7 @@ expect_display_lost() { # expect_display_lost SERVER STDERR: after SERVER, the d
 # whatever way the test ends, the program, the helpers and the server end, and the folder goes.
 start_xvfb() {
     XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR" && export XDG_RUNTIME_DIR
-    Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp "$@" 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset "$@" 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
     xvfb=$!
     trap end_session EXIT
     trap 'exit 1' HUP INT TERM
