@@ -39,6 +39,14 @@ template<typename T> T *child(const QObject *root, const QString &name)
     Type *var = child<Type>(root, name); \
     QVERIFY2(var, qPrintable(QString(name)))
 
+// A data table of one row a page, named as the page, in the column "page" (const MarkingPage *).
+inline void addRowForEveryPage()
+{
+    QTest::addColumn<const MarkingPage *>("page");
+    for (const MarkingPage *page : Catalogue::pages())
+        QTest::addRow("%s", page->name) << page;
+}
+
 // The object name the search window gives a marking: "Marking:" and the names of the options it
 // checks, joined by "+", "Marking:RadioButton74+RadioButton86".
 QString markingName(const QStringList &options);

@@ -19,6 +19,14 @@ QStringList faultsOf(const QWidget *root, const MarkingPage &page)
     return SelectionChecker(root, pages).check();
 }
 
+// A data table of the pages' indexes in the page control from `first` on, each row named as its page.
+void addPageIndexes(int first)
+{
+    QTest::addColumn<int>("index");
+    for (int i = first; i < int(Catalogue::pages().size()); ++i)
+        QTest::newRow(Catalogue::pages()[i]->name) << i;
+}
+
 } // namespace
 
 class tst_EveryPage : public QObject
@@ -49,9 +57,7 @@ void tst_EveryPage::shouldHaveEveryPageBeforeTheWindowShows()
 
 void tst_EveryPage::shouldBuildAPageTurnedToBeforeTheFirstFrame_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 1; i < int(Catalogue::pages().size()); ++i)
-        QTest::newRow(Catalogue::pages()[i]->name) << i;
+    addPageIndexes(1); // the first is in front already
 }
 
 // A tab, Ctrl+Tab and the keys of the tabs all turn the page control to the page.
@@ -78,9 +84,7 @@ void tst_EveryPage::shouldBuildThePageShownFromTheSearchBeforeTheFirstFrame()
 
 void tst_EveryPage::shouldTabFromTheTabsThroughThePageToTheExitButton_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(Catalogue::pages().size()); ++i)
-        QTest::newRow(Catalogue::pages()[i]->name) << i;
+    addPageIndexes(0);
 }
 
 // Tab runs from the tabs through the page in front, then to the exit button and back to the

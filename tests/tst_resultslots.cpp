@@ -308,9 +308,7 @@ void tst_ResultSlots::shouldCopyTheSelectionInASlot()
 
 void tst_ResultSlots::shouldTabThroughGroupsThenSlots_data()
 {
-    QTest::addColumn<const MarkingPage *>("page");
-    for (const MarkingPage *page : Catalogue::pages())
-        QTest::addRow("%s", page->name) << page;
+    addRowForEveryPage();
 }
 
 // Every page has the same Tab order: its groups as numbered, then its slots as they read, then

@@ -258,9 +258,7 @@ void tst_StartOver::showLeavesOnlyTheMarking()
 
 void tst_StartOver::undoBringsTheClearedPageBack_data()
 {
-    QTest::addColumn<const MarkingPage *>("page");
-    for (const MarkingPage *page : Catalogue::pages())
-        QTest::addRow("%s", page->name) << page;
+    addRowForEveryPage();
 }
 
 // Ctrl+Z after Esc brings back every choice and slot of the page, and the other pages keep theirs.
