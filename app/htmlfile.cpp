@@ -32,9 +32,7 @@ int writeHtmlFile(const QString &path, const char *command)
 {
     return writeWithoutWindow(path, command, Say::CannotWritePage, [](QIODevice &device) {
         useWindowsFont();
-        if (device.write(WebPage::html(title())) < 0)
-            return lastSystemReason();
-        return Message();
+        return writeAll(device, WebPage::html(title()));
     });
 }
 

@@ -135,6 +135,17 @@ int withoutWindow(const QString &path, const char *command, Words problem, const
 
 } // namespace
 
+Message writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return lastSystemReason();
+        done += written;
+    }
+    return {};
+}
+
 int writeWithoutWindow(const QString &path, const char *command, Words problem,
                        const std::function<Message(QIODevice &)> &write)
 {
@@ -171,8 +182,8 @@ int writeFilesWithoutWindow(const QStringList &paths, const char *command, Words
         if (const Message failure = QtWarnings::first(); !failure.isEmpty())
             return cannotWrite(problem, paths.constFirst(), failure);
         for (qsizetype i = 0; i < paths.size(); ++i) {
-            if (files[i]->device().write(bytes[i]) < 0)
-                return cannotWrite(problem, paths[i], lastSystemReason());
+            if (const Message failure = writeAll(files[i]->device(), bytes[i]); !failure.isEmpty())
+                return cannotWrite(problem, paths[i], failure);
         }
         for (qsizetype i = 0; i < paths.size(); ++i) {
             if (!files[i]->commit())

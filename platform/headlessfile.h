@@ -13,6 +13,10 @@
 
 class QIODevice;
 
+// Writes all the bytes to the device, on until it refuses; then why, or nothing. A write cut
+// short by a file-size limit tells nothing yet: only the next one fails, and says why.
+Message writeAll(QIODevice &device, const QByteArray &bytes);
+
 // Writes the file `path` through `write` without a window: inside an application of its own that
 // needs no display, with the windows' face provided, and through OutputFile. `write` returns why
 // it failed, or nothing. Whatever fails is said in one line, `problem` (that the chart or the

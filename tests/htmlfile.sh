@@ -27,6 +27,17 @@ page() {
     [ "$status" -eq "$expected" ] || fail "$*: status $status, not $expected: $(cat "$err")"
 }
 
+# cannot_write FILE REASON ARGUMENTS...: the program, run with the arguments, says in one line
+# that the page cannot be written to FILE, for REASON, and ends with 1
+cannot_write() {
+    file=$1
+    reason=$2
+    shift 2
+    page 1 "$@"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
+    grep -q "^morvane: cannot write the page: $file: $reason\$" "$err" || fail "$(cat "$err")"
+}
+
 page 0 --html "$scratch/page.html"
 [ ! -s "$err" ] || fail "--html printed: $(cat "$err")"
 cmp -s "$scratch/page.html" "$built" || fail "the page differs from the one the build wrote"
@@ -34,11 +45,15 @@ page 0 --html -
 cmp -s "$scratch/stdout" "$built" || fail "the page on the standard output differs from the one the build wrote"
 echo "ok: --html writes the build's page, into a file or to the standard output, without a display"
 
-page 1 --html "$scratch/missing/page.html"
-[ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
-grep -q "^morvane: cannot write the page: $scratch/missing/page.html: No such file or directory\$" \
-    "$err" || fail "$(cat "$err")"
+cannot_write "$scratch/missing/page.html" "No such file or directory" --html "$scratch/missing/page.html"
 echo "ok: a page that cannot be written gives one line and status 1"
+
+# Past a file-size limit the write fails as on a full disk, whatever part of the page got through:
+# the old file stays whole
+echo old >"$scratch/page.html"
+(ulimit -f 8 && cannot_write "$scratch/page.html" "File too large" --html "$scratch/page.html") || exit 1
+[ "$(cat "$scratch/page.html")" = old ] || fail "past the file-size limit the old page was changed"
+echo "ok: a page past a file-size limit gives one line and status 1, and the old file stays"
 
 # The site: the built page with the site's manifest and icon named in its head, the manifest's
 # icons as PNGs of their sizes, and a worker that keeps every file the folder holds
@@ -67,8 +82,10 @@ page 0 --site "$scratch/site"
 check_site
 echo "ok: --site writes the page with its manifest, icons and worker into a folder, new or written before"
 
-page 1 --site "$scratch/missing/site"
-[ "$(wc -l <"$err")" -eq 1 ] || fail "not one line: $(cat "$err")"
-grep -q "^morvane: cannot write the page: $scratch/missing/site/index.html: No such file or directory\$" \
-    "$err" || fail "$(cat "$err")"
+cannot_write "$scratch/missing/site/index.html" "No such file or directory" --site "$scratch/missing/site"
 echo "ok: a site that cannot be written gives one line and status 1"
+
+rm -rf "$scratch/site"
+(ulimit -f 8 && cannot_write "$scratch/site/index.html" "File too large" --site "$scratch/site") || exit 1
+[ ! -e "$scratch/site/index.html" ] || fail "past the file-size limit a cut page was left in the site"
+echo "ok: a site past a file-size limit gives one line and status 1"
