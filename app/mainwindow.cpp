@@ -121,7 +121,8 @@ MainWindow::MainWindow(QWidget *parent)
     // every page at once: the five cost about a millisecond, well within the first frame
     for (const MarkingPage *page : Catalogue::pages()) {
         QWidget *sheet = buildPage(*page);
-        addPageControls(*page, sheet);
+        if (const ResultSlot *slot = TypeIndex::typeSlot(*page))
+            offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
         m_pages->addTab(sheet, QString::fromUtf8(page->tab));
     }
     // the focus comes to the tabs as the window first becomes active, not to the exit button
@@ -146,12 +147,6 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::addPageControls(const MarkingPage &page, QWidget *sheet)
-{
-    if (const ResultSlot *slot = TypeIndex::typeSlot(page))
-        offerSearchFromTypeSlot(sheet->findChild<QWidget *>(QString::fromUtf8(slot->name)));
-}
 
 // Qt names the page control's hidden scroll buttons for screen readers as it makes them, which
 // is before Qt's Russian texts are installed; they are named again once they are.
@@ -320,8 +315,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         noteKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
     else if (event->type() == QEvent::MouseButtonPress)
         m_backingOut = false;
+    if (event->type() != QEvent::KeyPress)
+        return false;
     auto *menu = qobject_cast<QMenu *>(watched);
-    if (!menu || event->type() != QEvent::KeyPress || !menuBar()->actions().contains(menu->menuAction()))
+    if (!menu || !menuBar()->actions().contains(menu->menuAction()))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() != Qt::Key_Right && key->key() != Qt::Key_Left)

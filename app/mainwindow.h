@@ -53,7 +53,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void addPageControls(const MarkingPage &page, QWidget *sheet);
     void createPageKeys(QTabWidget *pages);
     void createExitKeys(QPushButton *exit);
     void createMenu();

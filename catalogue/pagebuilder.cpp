@@ -399,12 +399,6 @@ QString pageActionName(const char *command, const QWidget *sheet)
 QWidget *buildPage(const MarkingPage &page)
 {
     auto *sheet = new QWidget;
-    buildPage(page, sheet);
-    return sheet;
-}
-
-void buildPage(const MarkingPage &page, QWidget *sheet)
-{
     installAccessibleInterfaces();
     sheet->setObjectName(text(page.name));
     auto *accessibleTexts = new AccessibleTexts(sheet);
@@ -446,6 +440,7 @@ void buildPage(const MarkingPage &page, QWidget *sheet)
     });
     for (QWidget *slot : std::as_const(slotWidgets))
         addSlotMenu(slot, {copyResult, clear});
+    return sheet;
 }
 
 namespace {

@@ -15,8 +15,6 @@ struct MarkingPage;
 // The options' result texts and choices show on the page's position diagram too, and its
 // accessible description says in words what the diagram shows.
 QWidget *buildPage(const MarkingPage &page);
-// The same, into `sheet`, an empty widget that takes the page's name.
-void buildPage(const MarkingPage &page, QWidget *sheet);
 
 // Starts the built page over, as it was built: every option unchecked, every slot empty, the
 // diagram its sample. The page's action "Очистить страницу" in the slots' context menus does it.
