@@ -29,18 +29,14 @@ undrawn() {
 page = re.sub(r"<svg.*?</svg>", "<svg/>", open(sys.argv[1], encoding="utf-8").read(), flags=re.S)
 print(re.sub(r"data:image/png;base64,[^\"]*", "icon", page))' "$1"
 }
-if [ "$qt" = "$docs_qt" ]; then
-    cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
-    echo "ok: docs/morvane.html is the page the build writes"
-else
+if [ "$qt" != "$docs_qt" ]; then
     [ "$(undrawn "$scratch/morvane.html")" = "$(undrawn "$docs/morvane.html")" ] || fail "morvane.html: $stale"
     echo "ok: docs/morvane.html is the page the build writes, but for the pictures Qt $docs_qt drew in it"
-fi
-
-if [ "$qt" != "$docs_qt" ]; then
     echo "ok: the pictures are taken with Qt $docs_qt and this is Qt $qt, which draws otherwise: not compared"
     exit 0
 fi
+cmp -s "$scratch/morvane.html" "$docs/morvane.html" || fail "morvane.html: $stale"
+echo "ok: docs/morvane.html is the page the build writes"
 for picture in "$docs"/*.png; do
     name=$(basename "$picture")
     [ -f "$scratch/$name" ] || fail "$name: the build makes no such picture; $stale"

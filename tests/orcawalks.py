@@ -32,22 +32,22 @@ ORCA_NAMES_GROUP_AGAIN = orca_version() >= 44
 
 # Each page: its tab, then per group the title heard on entering it (None where it has none)
 # and what the second option, reached with Down (with Right in a group without a title, whose
-# options stand in rows), puts into which slot, and what the third one, reached from a checked
-# option, puts there; then the slots in Tab order with the values they then hold.
+# options stand in rows), gives, and what the third one, reached from a checked option, gives;
+# then the slots in Tab order with the values they then hold.
 PAGES = [
     ("Кодовая",
-     [("1 (Тип)", "Тип", "КТ 208", "КТ 209"), ("2 (Группа)", "Группа", "Б", "В"),
-      ("3 (Год выпуска)", "Год выпуска", "1987", "1988"), ("4 (Месяц выпуска)", "Месяц выпуска", "Февраль", "Март")],
+     [("1 (Тип)", "КТ 208", "КТ 209"), ("2 (Группа)", "Б", "В"),
+      ("3 (Год выпуска)", "1987", "1988"), ("4 (Месяц выпуска)", "Февраль", "Март")],
      [("Тип", "КТ 208"), ("Группа", "Б"), ("Год выпуска", "1987"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (4 точки)",
-     [("1 (Тип)", "Тип", "КТ 337", "КТ 345"), ("2 (Группа)", "Группа", "Б", "В"),
-      ("3 (Месяц выпуска)", "Месяц выпуска", "Февраль", "Март"), ("4 (Год выпуска)", "Год выпуска", "1978", "1979")],
+     [("1 (Тип)", "КТ 337", "КТ 345"), ("2 (Группа)", "Б", "В"),
+      ("3 (Месяц выпуска)", "Февраль", "Март"), ("4 (Год выпуска)", "1978", "1979")],
      [("Тип", "КТ 337"), ("Группа", "Б"), ("Год выпуска", "1978"), ("Месяц выпуска", "Февраль")]),
     ("Цветовая (2 точки)",
-     [("1 (Тип)", "Тип", "КТ 209", "КТ 313"), ("2 (Группа)", "Группа", "Б", "В")],
+     [("1 (Тип)", "КТ 209", "КТ 313"), ("2 (Группа)", "Б", "В")],
      [("Тип", "КТ 209"), ("Группа", "Б")]),
-    ("Нестандартная 1", [(None, "Тип", "КТ645", "КТ645")], [("Тип", "КТ645")]),
-    ("Нестандартная 2", [(None, "Тип", "КТ326БМ", "КТ660")], [("Тип", "КТ326БМ")]),
+    ("Нестандартная 1", [(None, "КТ645", "КТ645")], [("Тип", "КТ645")]),
+    ("Нестандартная 2", [(None, "КТ326БМ", "КТ660")], [("Тип", "КТ326БМ")]),
 ]
 # What the code page's result is copied as, once the walk has chosen there.
 CODE_PAGE_COPIED = "КТ 208 Б, 1987, Февраль"
@@ -80,7 +80,7 @@ def enter_first_group(reader):
 def walk_page(reader, groups, slots, entered=None):
     """Each group entered and its options browsed: every change is heard, the one that leaves
     a checked option too; then the slots read, and the focus left on "Выход"."""
-    for title, slot, result, then in groups:
+    for title, result, then in groups:
         said = entered
         entered = None
         if not said:

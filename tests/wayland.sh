@@ -24,7 +24,7 @@ pid=""
 . "$(dirname "$0")/sessiontools.sh"
 . "$(dirname "$0")/need.sh"
 need Xvfb weston xdotool convert import
-start_xvfb -noreset
+start_xvfb
 # weston takes its keyboard from the X server (which keeps it, as it never resets): Russian, so
 # that xdotool can type "Ы"
 setxkbmap -layout ru || fail "no Russian keyboard layout"
