@@ -125,7 +125,7 @@ public:
         : QFrame(parent)
         , m_show(std::move(show))
     {
-        setObjectName(QStringLiteral("Marking:") + optionNames(marking).join(u'+'));
+        setObjectName(markingObjectName(optionNames(marking)));
         setFocusPolicy(Qt::StrongFocus);
         auto *grid = new QGridLayout(this);
         grid->setContentsMargins(4, 4, 4, 4);
@@ -367,6 +367,11 @@ protected:
 };
 
 } // namespace
+
+QString markingObjectName(const QStringList &options)
+{
+    return QStringLiteral("Marking:") + options.join(u'+');
+}
 
 SearchWindow::SearchWindow(const QWidget &mainWindow, const QRect &resultArea)
     : m_search(new SearchLine(this))

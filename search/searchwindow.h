@@ -11,6 +11,10 @@ class QListWidget;
 class QScrollArea;
 class QVBoxLayout;
 
+// The object name of a marking in the search window: "Marking:" and the names of the options it
+// checks, joined by "+", "Marking:RadioButton74+RadioButton86".
+QString markingObjectName(const QStringList &options);
+
 // "Поиск по типу", the pages turned around: a person types a designation, picks one of the
 // types it names, and sees every marking that gives that type, page by page, each drawn as its
 // page shows it. "Показать" brings the main window to the front on that page with the

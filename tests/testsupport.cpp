@@ -10,11 +10,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
-QString markingName(const QStringList &options)
-{
-    return QStringLiteral("Marking:") + options.join(u'+');
-}
-
 QWidget *showPage(QWidget *mainWindow, const QString &name)
 {
     auto *pages = child<QTabWidget>(mainWindow, "PageControl1");

@@ -47,10 +47,6 @@ inline void addRowForEveryPage()
         QTest::addRow("%s", page->name) << page;
 }
 
-// The object name the search window gives a marking: "Marking:" and the names of the options it
-// checks, joined by "+", "Marking:RadioButton74+RadioButton86".
-QString markingName(const QStringList &options);
-
 // Brings the named page of the main window to the front, as a person does before choosing, and
 // returns it once the window is shown and active; null when either is missing.
 QWidget *showPage(QWidget *mainWindow, const QString &name);

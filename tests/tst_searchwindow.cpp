@@ -241,7 +241,7 @@ void tst_SearchWindow::shouldNarrowTheListAsTyped()
     QCOMPARE(notes(window).mid(0, 2), QStringList({"310 в справочнике нет.", "Похожие:"}));
     QTest::keyClick(list, Qt::Key_Tab);
     QWidget *marking = QApplication::focusWidget();
-    QCOMPARE(marking->objectName(), markingName({optionName(Catalogue::codePage, 1, "КТ 3102")}));
+    QCOMPARE(marking->objectName(), markingObjectName({optionName(Catalogue::codePage, 1, "КТ 3102")}));
     // Tab goes on to the next marking, past the button, which Enter on the marking stands for
     QTest::keyClick(marking, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Marking:")));
@@ -280,22 +280,22 @@ void tst_SearchWindow::shouldNameEveryPartLeftOut_data()
     QTest::addColumn<QStringList>("notes");
 
     const QString notOnFourDots = QStringLiteral("Нет маркировки на странице «Цветовая (4 точки)».");
-    const QStringList kt3102 {markingName({optionName(Catalogue::codePage, 1, "КТ 3102")}),
-                              markingName({optionName(Catalogue::twoDotPage, 1, "КТ 3102")}),
-                              markingName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
-                              markingName({optionName(Catalogue::nonStandardPage2, 0, 15)})};
+    const QStringList kt3102 {markingObjectName({optionName(Catalogue::codePage, 1, "КТ 3102")}),
+                              markingObjectName({optionName(Catalogue::twoDotPage, 1, "КТ 3102")}),
+                              markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
+                              markingObjectName({optionName(Catalogue::nonStandardPage2, 0, 15)})};
     QTest::newRow("a second type: no group, and named")
         << "КТ3102 КТ3107"
         << "КТ 3102" << kt3102 << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
     QTest::newRow("a second type after the group")
         << "КТ3102Г КТ3107"
         << "КТ 3102"
-        << QStringList {markingName(
+        << QStringList {markingObjectName(
                             {optionName(Catalogue::codePage, 1, "КТ 3102"), optionName(Catalogue::codePage, 2, "Г")}),
-                        markingName({optionName(Catalogue::twoDotPage, 1, "КТ 3102"),
-                                     optionName(Catalogue::twoDotPage, 2, "Г")}),
-                        markingName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
-                        markingName({optionName(Catalogue::nonStandardPage2, 0, 15)})}
+                        markingObjectName({optionName(Catalogue::twoDotPage, 1, "КТ 3102"),
+                                           optionName(Catalogue::twoDotPage, 2, "Г")}),
+                        markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 13)}),
+                        markingObjectName({optionName(Catalogue::nonStandardPage2, 0, 15)})}
         << QStringList {"«КТ3107» при поиске не учтено.", notOnFourDots};
     QTest::newRow("digits after the group of a family not in the catalogue")
         << "КТ315Б999"
@@ -404,10 +404,10 @@ void tst_SearchWindow::shouldShowEveryMarkingPageByPage()
         frames.append(frame->title());
     QCOMPARE(frames, QStringList({"Кодовая", "Цветовая (4 точки)", "Нестандартная 1"}));
     QCOMPARE(objectNames(window->findChildren<QWidget *>(MarkingName)),
-             QStringList({markingName({optionName(Catalogue::codePage, 1, "КТ 3107")}),
-                          markingName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")}),
-                          markingName({optionName(Catalogue::nonStandardPage1, 0, 14)}),
-                          markingName({optionName(Catalogue::nonStandardPage1, 0, 15)})}));
+             QStringList({markingObjectName({optionName(Catalogue::codePage, 1, "КТ 3107")}),
+                          markingObjectName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")}),
+                          markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 14)}),
+                          markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 15)})}));
     CHILD(note, QLabel, window, "Note");
     QCOMPARE(note->text(), QStringLiteral("Нет маркировки на страницах «Цветовая (2 точки)», «Нестандартная 2»."));
     // a screen reader is told where the markings are
@@ -423,19 +423,22 @@ void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo_data()
     QTest::addColumn<QImage>("expected");
 
     // row 11 of the strip, 16 pixels a row
-    QTest::newRow("symbol as in the strip") << "КТ3107" << markingName({optionName(Catalogue::codePage, 1, "КТ 3107")})
-                                            << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 160, 56, 16);
-    QTest::newRow("the strip's wide row") << "КТ209" << markingName({optionName(Catalogue::codePage, 1, "КТ 209")})
-                                          << "Symbol" << renderPicture(Pictures::symbolStrip).copy(0, 32, 56, 16);
-    QTest::newRow("colour swatch") << "3107" << markingName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")})
+    QTest::newRow("symbol as in the strip")
+        << "КТ3107" << markingObjectName({optionName(Catalogue::codePage, 1, "КТ 3107")}) << "Symbol"
+        << renderPicture(Pictures::symbolStrip).copy(0, 160, 56, 16);
+    QTest::newRow("the strip's wide row")
+        << "КТ209" << markingObjectName({optionName(Catalogue::codePage, 1, "КТ 209")}) << "Symbol"
+        << renderPicture(Pictures::symbolStrip).copy(0, 32, 56, 16);
+    QTest::newRow("colour swatch") << "3107" << markingObjectName({optionName(Catalogue::fourDotPage, 1, "КТ 3107")})
                                    << "Swatch" << swatch(qRgb(0x42, 0xAA, 0xFF));
     QTest::newRow("white swatch keeps its edge")
-        << "645" << markingName({optionName(Catalogue::fourDotPage, 1, "КТ 645")}) << "Swatch"
+        << "645" << markingObjectName({optionName(Catalogue::fourDotPage, 1, "КТ 645")}) << "Swatch"
         << swatch(qRgb(0xFF, 0xFF, 0xFF));
-    QTest::newRow("body at natural size") << "3107" << markingName({optionName(Catalogue::nonStandardPage1, 0, 14)})
-                                          << "Body" << renderPicture(Pictures::nonStandard1[14]);
-    QTest::newRow("turned body") << "КТ382" << markingName({optionName(Catalogue::nonStandardPage2, 0, 6)}) << "Body"
-                                 << renderPicture(Pictures::nonStandard2[6]);
+    QTest::newRow("body at natural size")
+        << "3107" << markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 14)}) << "Body"
+        << renderPicture(Pictures::nonStandard1[14]);
+    QTest::newRow("turned body") << "КТ382" << markingObjectName({optionName(Catalogue::nonStandardPage2, 0, 6)})
+                                 << "Body" << renderPicture(Pictures::nonStandard2[6]);
 }
 
 void tst_SearchWindow::shouldDrawMarkingsAsTheirPagesDo()
@@ -536,8 +539,8 @@ void tst_SearchWindow::shouldShowMarkingOnItsPage()
     SelectionChecker checker(&m_windows->mainWindow, Catalogue::pages());
     SearchWindow *window = search(typed);
     QVERIFY(window);
-    auto *view = window->findChild<QWidget *>(markingName(options));
-    QVERIFY2(view, qPrintable(markingName(options)));
+    auto *view = window->findChild<QWidget *>(markingObjectName(options));
+    QVERIFY2(view, qPrintable(markingObjectName(options)));
 
     if (how == u"Показать") {
         CHILD(button, QPushButton, view, "Show");

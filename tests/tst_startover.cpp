@@ -216,21 +216,21 @@ void tst_StartOver::showLeavesOnlyTheMarking_data()
     QTest::addColumn<QString>("marking");
     QTest::addColumn<QString>("copied");
     QTest::newRow("code") << &Catalogue::codePage << "КТ3102Г"
-                          << markingName({optionName(Catalogue::codePage, 1, "КТ 3102"),
-                                          optionName(Catalogue::codePage, 2, "Г")})
+                          << markingObjectName({optionName(Catalogue::codePage, 1, "КТ 3102"),
+                                                optionName(Catalogue::codePage, 2, "Г")})
                           << "КТ 3102 Г";
     QTest::newRow("four dots") << &Catalogue::fourDotPage << "КТ3107Б"
-                               << markingName({optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
-                                               optionName(Catalogue::fourDotPage, 2, "Б")})
+                               << markingObjectName({optionName(Catalogue::fourDotPage, 1, "КТ 3107"),
+                                                     optionName(Catalogue::fourDotPage, 2, "Б")})
                                << "КТ 3107 Б";
     QTest::newRow("two dots") << &Catalogue::twoDotPage << "КТ339М"
-                              << markingName({optionName(Catalogue::twoDotPage, 1, "КТ 339"),
-                                              optionName(Catalogue::twoDotPage, 2, "М(К)")})
+                              << markingObjectName({optionName(Catalogue::twoDotPage, 1, "КТ 339"),
+                                                    optionName(Catalogue::twoDotPage, 2, "М(К)")})
                               << "КТ 339 М(К)";
     QTest::newRow("non-standard 1") << &Catalogue::nonStandardPage1 << "КТ3117А1"
-                                    << markingName({optionName(Catalogue::nonStandardPage1, 0, 0)}) << "КТ3117А1";
+                                    << markingObjectName({optionName(Catalogue::nonStandardPage1, 0, 0)}) << "КТ3117А1";
     QTest::newRow("non-standard 2") << &Catalogue::nonStandardPage2 << "КТ3102Г"
-                                    << markingName({optionName(Catalogue::nonStandardPage2, 0, 15)}) << "КТ3102Г";
+                                    << markingObjectName({optionName(Catalogue::nonStandardPage2, 0, 15)}) << "КТ3102Г";
 }
 
 // After a choice in every group of the page, "Показать" in the search window leaves the page
