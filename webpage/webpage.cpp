@@ -163,14 +163,13 @@ QList<Choice> clearedMarks(const MarkingPage &page, const Picture &diagram)
     return cleared;
 }
 
-// What the diagram shows of the choices, as layers over its cleared body, each of which the
-// page's script shows while one of its options is checked: each option's own paint or sign.
-// Options whose own pixels differ only in colour, as the paints of one dot do, share one layer,
-// which the script fills with the checked one's colour.
-QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
+// What the diagram shows of the choices, as layers over its cleared body (drawn from `cleared`
+// as `body`), each of which the page's script shows while one of its options is checked: each
+// option's own paint or sign. Options whose own pixels differ only in colour, as the paints of
+// one dot do, share one layer, which the script fills with the checked one's colour.
+QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram, const QList<Choice> &cleared,
+                     const QImage &body)
 {
-    const QList<Choice> allCleared = clearedMarks(page, diagram);
-    const QImage cleared = renderPicture(diagram, allCleared);
     QString own;
     QMap<QString, std::pair<QStringList, QStringList>> shared; // path data → options, their colours
     for (int g = 0; g < int(page.groups.size()); ++g) {
@@ -179,11 +178,11 @@ QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diag
         if (mark < 0)
             continue;
         for (int i = 0; i < int(group.options.size()); ++i) {
-            QList<Choice> choices = allCleared;
+            QList<Choice> choices = cleared;
             choices[mark] = choiceOf(group, group.options[i]);
             const QImage chosen = renderPicture(diagram, choices);
             const QMap<QRgb, QString> pixels
-                = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != cleared.pixel(x, y); });
+                = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != body.pixel(x, y); });
             const QString id = optionId(pageIndex, g, i);
             if (pixels.size() == 1) {
                 shared[pixels.first()].first.append(id);
@@ -276,9 +275,10 @@ QString pageHtml(const MarkingPage &page, int index)
                       .arg(index)
                       .arg(escaped(page.tab), suffixes.join(u','));
     for (const PlacedPicture &picture : page.pictures) {
-        const QImage body = renderPicture(*picture.picture, clearedMarks(page, *picture.picture));
+        const QList<Choice> cleared = clearedMarks(page, *picture.picture);
+        const QImage body = renderPicture(*picture.picture, cleared);
         out += QStringLiteral("<div class=\"diagram\">") + svg(body, text(page.heading))
-            + choiceLayers(page, index, *picture.picture) + QStringLiteral("</div>");
+            + choiceLayers(page, index, *picture.picture, cleared, body) + QStringLiteral("</div>");
     }
     if (page.pictures.empty())
         out += QStringLiteral("<div class=\"chosen\" aria-hidden=\"true\"></div>");
