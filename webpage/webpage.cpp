@@ -9,7 +9,6 @@
 #include "picturepainter.h"
 #include "typeindex.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QFile>
@@ -373,16 +372,6 @@ QByteArray resource(const char *name)
     return file.readAll();
 }
 
-// The program's icon as a PNG, for the page's tab and the phone's home screen.
-QByteArray iconPng(int size)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    renderAppIcon(size).save(&buffer, "PNG");
-    return png;
-}
-
 QByteArray sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64();
@@ -428,7 +417,7 @@ QByteArray page(const QString &title, bool inSite)
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
           "<meta name=\"color-scheme\" content=\"light dark\"><title>"
         + escaped(title).toUtf8() + "</title><link rel=\"icon\" href=\"data:image/png;base64,"
-        + iconPng(AppIcon::Sizes[2]).toBase64() + "\">";
+        + appIconPng(AppIcon::Sizes[2]).toBase64() + "\">";
     if (inSite) {
         out += QStringLiteral("<link rel=\"manifest\" href=\"%1\" data-worker=\"%2\">"
                               "<link rel=\"apple-touch-icon\" href=\"%3\">")
@@ -482,7 +471,7 @@ QList<QByteArray> site(const QString &title, const QString &shortName)
 {
     QList<QByteArray> files {page(title, true), manifest(title, shortName)};
     for (const int size : SiteIconSizes)
-        files.append(iconPng(size));
+        files.append(appIconPng(size));
     // the worker keeps every file of the site, under a name that changes with any of them, so that
     // a phone that has opened the site once opens it offline, and a new page replaces the old
     const QStringList kept = QStringList {QStringLiteral("./")} + siteFiles();
