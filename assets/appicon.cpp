@@ -7,6 +7,7 @@
 #include "picturepainter.h"
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
 
@@ -160,6 +161,15 @@ QImage renderAppIcon(int size)
     if (image.width() == size)
         return image;
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray appIconPng(int size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    renderAppIcon(size).save(&buffer, "PNG");
+    return png;
 }
 
 // The design size drawn once, and the sizes between the small ones and it averaged down from it,

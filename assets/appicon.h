@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 
@@ -23,6 +24,9 @@ void paintAppIcon(QPainter &painter);
 // painted sharp, and so are 16, 24, 32 and 48 pixels, each drawn for its size (at 16 and 24
 // without the tags); 64 pixels is averaged down from the design size.
 QImage renderAppIcon(int size);
+
+// renderAppIcon(size) as PNG bytes, for the files and pages that carry the icon.
+QByteArray appIconPng(int size);
 
 // The icon in the sizes the program's windows give the window system.
 QIcon appIcon();

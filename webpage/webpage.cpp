@@ -9,7 +9,6 @@
 #include "picturepainter.h"
 #include "typeindex.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QFile>
@@ -163,14 +162,13 @@ QList<Choice> clearedMarks(const MarkingPage &page, const Picture &diagram)
     return cleared;
 }
 
-// What the diagram shows of the choices, as layers over its cleared body, each of which the
-// page's script shows while one of its options is checked: each option's own paint or sign.
-// Options whose own pixels differ only in colour, as the paints of one dot do, share one layer,
-// which the script fills with the checked one's colour.
-QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram)
+// What the diagram shows of the choices, as layers over its cleared body (drawn from `cleared`
+// as `body`), each of which the page's script shows while one of its options is checked: each
+// option's own paint or sign. Options whose own pixels differ only in colour, as the paints of
+// one dot do, share one layer, which the script fills with the checked one's colour.
+QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diagram, const QList<Choice> &cleared,
+                     const QImage &body)
 {
-    const QList<Choice> allCleared = clearedMarks(page, diagram);
-    const QImage cleared = renderPicture(diagram, allCleared);
     QString own;
     QMap<QString, std::pair<QStringList, QStringList>> shared; // path data → options, their colours
     for (int g = 0; g < int(page.groups.size()); ++g) {
@@ -179,11 +177,11 @@ QString choiceLayers(const MarkingPage &page, int pageIndex, const Picture &diag
         if (mark < 0)
             continue;
         for (int i = 0; i < int(group.options.size()); ++i) {
-            QList<Choice> choices = allCleared;
+            QList<Choice> choices = cleared;
             choices[mark] = choiceOf(group, group.options[i]);
             const QImage chosen = renderPicture(diagram, choices);
             const QMap<QRgb, QString> pixels
-                = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != cleared.pixel(x, y); });
+                = boxes(chosen, [&](int x, int y) { return chosen.pixel(x, y) != body.pixel(x, y); });
             const QString id = optionId(pageIndex, g, i);
             if (pixels.size() == 1) {
                 shared[pixels.first()].first.append(id);
@@ -276,9 +274,10 @@ QString pageHtml(const MarkingPage &page, int index)
                       .arg(index)
                       .arg(escaped(page.tab), suffixes.join(u','));
     for (const PlacedPicture &picture : page.pictures) {
-        const QImage body = renderPicture(*picture.picture, clearedMarks(page, *picture.picture));
+        const QList<Choice> cleared = clearedMarks(page, *picture.picture);
+        const QImage body = renderPicture(*picture.picture, cleared);
         out += QStringLiteral("<div class=\"diagram\">") + svg(body, text(page.heading))
-            + choiceLayers(page, index, *picture.picture) + QStringLiteral("</div>");
+            + choiceLayers(page, index, *picture.picture, cleared, body) + QStringLiteral("</div>");
     }
     if (page.pictures.empty())
         out += QStringLiteral("<div class=\"chosen\" aria-hidden=\"true\"></div>");
@@ -373,16 +372,6 @@ QByteArray resource(const char *name)
     return file.readAll();
 }
 
-// The program's icon as a PNG, for the page's tab and the phone's home screen.
-QByteArray iconPng(int size)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    renderAppIcon(size).save(&buffer, "PNG");
-    return png;
-}
-
 QByteArray sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64();
@@ -428,7 +417,7 @@ QByteArray page(const QString &title, bool inSite)
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
           "<meta name=\"color-scheme\" content=\"light dark\"><title>"
         + escaped(title).toUtf8() + "</title><link rel=\"icon\" href=\"data:image/png;base64,"
-        + iconPng(AppIcon::Sizes[2]).toBase64() + "\">";
+        + appIconPng(AppIcon::Sizes[2]).toBase64() + "\">";
     if (inSite) {
         out += QStringLiteral("<link rel=\"manifest\" href=\"%1\" data-worker=\"%2\">"
                               "<link rel=\"apple-touch-icon\" href=\"%3\">")
@@ -482,7 +471,7 @@ QList<QByteArray> site(const QString &title, const QString &shortName)
 {
     QList<QByteArray> files {page(title, true), manifest(title, shortName)};
     for (const int size : SiteIconSizes)
-        files.append(iconPng(size));
+        files.append(appIconPng(size));
     // the worker keeps every file of the site, under a name that changes with any of them, so that
     // a phone that has opened the site once opens it offline, and a new page replaces the old
     const QStringList kept = QStringList {QStringLiteral("./")} + siteFiles();

@@ -5,7 +5,6 @@
 // holds every size the icon is drawn in, each as a PNG image, as Windows Vista and later read them.
 #include "appicon.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 
@@ -13,21 +12,13 @@
 
 namespace {
 
-QByteArray pngOf(int size)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    renderAppIcon(size).save(&buffer, "PNG");
-    return png;
-}
-
 // The icon directory: a header, one 16-byte entry per image, then the images. Its sizes go up to
 // 256 pixels, which the directory writes as 0.
 QByteArray icoFile()
 {
     QList<QByteArray> images;
     for (const int size : AppIcon::Sizes)
-        images << pngOf(size);
+        images << appIconPng(size);
     QByteArray ico;
     QDataStream out(&ico, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
