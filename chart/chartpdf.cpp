@@ -7,9 +7,12 @@
 #include "programinfo.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+
+#include <optional>
 
 #ifdef MORVANE_PDF_NAVIGATION
 #include "pdfnavigation.h"
@@ -47,10 +50,7 @@ PdfNavigation navigationOf(const QList<ChartPage> &chart)
 }
 #endif
 
-} // namespace
-
-namespace Chart {
-
+// Whether this build adds the navigation.
 bool addsNavigation()
 {
 #ifdef MORVANE_PDF_NAVIGATION
@@ -60,15 +60,21 @@ bool addsNavigation()
 #endif
 }
 
+// The PDF that Chart::print wrote on a device of this page layout, with the navigation; nothing
+// when it cannot be read.
 std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page)
 {
 #ifdef MORVANE_PDF_NAVIGATION
-    return withPdfNavigation(pdf, navigationOf(layout(page)));
+    return withPdfNavigation(pdf, navigationOf(Chart::layout(page)));
 #else
     Q_UNUSED(page);
     return pdf;
 #endif
 }
+
+} // namespace
+
+namespace Chart {
 
 Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
 {
