@@ -833,7 +833,7 @@ QList<ChartPage> layout(const QPageLayout &page)
     return pages;
 }
 
-bool print(QPagedPaintDevice &device)
+std::optional<QList<ChartPage>> print(QPagedPaintDevice &device)
 {
     // the chart's margins at least; a printer may need wider ones, and a person may choose them
     const QMarginsF chosen = device.pageLayout().margins(QPageLayout::Millimeter);
@@ -843,10 +843,10 @@ bool print(QPagedPaintDevice &device)
                            qMax(chosen.bottom(), MarginsMillimetres.bottom())},
                           QPageLayout::Millimeter);
     const QPageLayout page = device.pageLayout();
-    const QList<ChartPage> pages = layout(page);
+    QList<ChartPage> pages = layout(page);
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return std::nullopt;
     // the painter starts at the corner of the printable area; the chart counts from the paper's
     const int resolution = device.logicalDpiX();
     painter.translate(-page.paintRectPixels(resolution).topLeft());
@@ -858,7 +858,9 @@ bool print(QPagedPaintDevice &device)
         for (const ChartItem &item : pages[i].items)
             paintItem(painter, item);
     }
-    return painter.end();
+    if (!painter.end())
+        return std::nullopt;
+    return pages;
 }
 
 } // namespace Chart
