@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -157,6 +158,16 @@ struct Paper {
 };
 constexpr Paper papers[] = {{"a4", QPageSize::A4}, {"letter", QPageSize::Letter}};
 
+// The paper of that name, in capitals or not.
+std::optional<QPageSize::PageSizeId> paperNamed(const QString &name)
+{
+    for (const Paper &each : papers) {
+        if (name.compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
+            return each.size;
+    }
+    return std::nullopt;
+}
+
 // --paper names one paper, once, and goes with --chart.
 Message paperError(const QCommandLineParser &parser, const QCommandLineOption &paper, const QCommandLineOption &chart)
 {
@@ -167,19 +178,15 @@ Message paperError(const QCommandLineParser &parser, const QCommandLineOption &p
         return said(Say::GivenTwice, paper.names().constFirst());
     if (!parser.isSet(chart))
         return said(Say::GoesWith, paper.names().constFirst(), chart.names().constFirst());
-    for (const Paper &each : papers) {
-        if (values.constFirst().compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
-            return {};
-    }
-    return said(Say::UnknownPaper, values.constFirst());
+    if (!paperNamed(values.constFirst()))
+        return said(Say::UnknownPaper, values.constFirst());
+    return {};
 }
 
 QPageSize::PageSizeId chosenPaper(const QCommandLineParser &parser, const QCommandLineOption &paper)
 {
-    for (const Paper &each : papers) {
-        if (parser.value(paper).compare(QLatin1StringView(each.name), Qt::CaseInsensitive) == 0)
-            return each.size;
-    }
+    if (const std::optional<QPageSize::PageSizeId> named = paperNamed(parser.value(paper)))
+        return *named;
     return localePaper();
 }
 

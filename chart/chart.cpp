@@ -486,9 +486,9 @@ Block lookAlikes()
 // the page's tab and the chart page's number, then the options as the page shows them, a
 // symbol with its words, broken into lines where they would not fit beside it in `width`; marked
 // bodies by their numbers, each with the group letters its result adds or «без буквы».
-QList<QList<ChartItem>> typeEntries(const TypeEntry &type, const QHash<const Option *, int> &chartPageOf, int width)
+QList<Cell> typeEntries(const TypeEntry &type, const QHash<const Option *, int> &chartPageOf, int width)
 {
-    QList<QList<ChartItem>> entries;
+    QList<Cell> entries;
     const MarkingPage *lastPage = nullptr;
     int lastChartPage = -1;
     QStringList numbers;
@@ -513,12 +513,8 @@ QList<QList<ChartItem>> typeEntries(const TypeEntry &type, const QHash<const Opt
                 QStringLiteral("№ %1 %2").arg(ref.index + 1).arg(rest.isEmpty() ? QStringLiteral("без буквы") : rest));
         else
             entries.last().append(optionLook(*ref.group, ref.index, PictureScale));
-        if (ref.group->picture) {
-            int used = 0;
-            for (const ChartItem &item : std::as_const(entries.last()))
-                used += item.box.width() + ItemGap;
-            entries.last().append(wrappedItem(inWords(ref.option()), width - used));
-        }
+        if (ref.group->picture)
+            entries.last().append(wrappedItem(inWords(ref.option()), width - cellWidth(entries.last()) - ItemGap));
     }
     endBodies();
     return entries;
@@ -545,12 +541,10 @@ Block typeIndex(const QHash<const Option *, int> &chartPageOf, int width)
         // the entries' items in lines, each item placed across, then each line down
         QList<QList<ChartItem>> rows(1);
         int x = entriesX;
-        for (const QList<ChartItem> &entry : typeEntries(type, chartPageOf, width - entriesX)) {
+        for (const Cell &entry : typeEntries(type, chartPageOf, width - entriesX)) {
             // a whole entry on the next line where it does not fit on this one; one too long for a
             // line goes on after any of its items but its page
-            int whole = -ItemGap;
-            for (const ChartItem &item : entry)
-                whole += item.box.width() + ItemGap;
+            const int whole = cellWidth(entry);
             const int lead = entry.front().box.width() + (entry.size() > 1 ? ItemGap + entry[1].box.width() : 0);
             for (int i = 0; i < entry.size(); ++i) {
                 ChartItem item = entry[i];
@@ -839,7 +833,7 @@ QList<ChartPage> layout(const QPageLayout &page)
     return pages;
 }
 
-bool print(QPagedPaintDevice &device)
+std::optional<QList<ChartPage>> print(QPagedPaintDevice &device)
 {
     // the chart's margins at least; a printer may need wider ones, and a person may choose them
     const QMarginsF chosen = device.pageLayout().margins(QPageLayout::Millimeter);
@@ -849,10 +843,10 @@ bool print(QPagedPaintDevice &device)
                            qMax(chosen.bottom(), MarginsMillimetres.bottom())},
                           QPageLayout::Millimeter);
     const QPageLayout page = device.pageLayout();
-    const QList<ChartPage> pages = layout(page);
+    QList<ChartPage> pages = layout(page);
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return std::nullopt;
     // the painter starts at the corner of the printable area; the chart counts from the paper's
     const int resolution = device.logicalDpiX();
     painter.translate(-page.paintRectPixels(resolution).topLeft());
@@ -864,7 +858,9 @@ bool print(QPagedPaintDevice &device)
         for (const ChartItem &item : pages[i].items)
             paintItem(painter, item);
     }
-    return painter.end();
+    if (!painter.end())
+        return std::nullopt;
+    return pages;
 }
 
 } // namespace Chart

@@ -10,6 +10,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <optional>
+
 class QPageLayout;
 class QPageSize;
 class QPagedPaintDevice;
@@ -56,8 +58,8 @@ QPageLayout pageLayout(const QPageSize &size);
 // The chart's pages for paper of this size and margins; nothing reaches into the margins.
 QList<ChartPage> layout(const QPageLayout &page);
 
-// Lays the chart out for the device's paper and paints every page on it. Returns false when
-// the device cannot be painted on.
-bool print(QPagedPaintDevice &device);
+// Lays the chart out for the device's paper and paints every page on it. Returns the pages it
+// laid out, or nothing when the device cannot be painted on.
+std::optional<QList<ChartPage>> print(QPagedPaintDevice &device);
 
 } // namespace Chart

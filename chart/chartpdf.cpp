@@ -7,9 +7,12 @@
 #include "programinfo.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+
+#include <optional>
 
 #ifdef MORVANE_PDF_NAVIGATION
 #include "pdfnavigation.h"
@@ -47,10 +50,7 @@ PdfNavigation navigationOf(const QList<ChartPage> &chart)
 }
 #endif
 
-} // namespace
-
-namespace Chart {
-
+// Whether this build adds the navigation.
 bool addsNavigation()
 {
 #ifdef MORVANE_PDF_NAVIGATION
@@ -60,15 +60,21 @@ bool addsNavigation()
 #endif
 }
 
-std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page)
+// The PDF that Chart::print wrote with these pages, with the navigation; nothing when it cannot
+// be read.
+std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QList<ChartPage> &chart)
 {
 #ifdef MORVANE_PDF_NAVIGATION
-    return withPdfNavigation(pdf, navigationOf(layout(page)));
+    return withPdfNavigation(pdf, navigationOf(chart));
 #else
-    Q_UNUSED(page);
+    Q_UNUSED(chart);
     return pdf;
 #endif
 }
+
+} // namespace
+
+namespace Chart {
 
 Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
 {
@@ -78,9 +84,10 @@ Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
     writer.setPageLayout(pageLayout(QPageSize(paper)));
     writer.setTitle(QString::fromUtf8(DocumentName));
     writer.setCreator(QString::fromLatin1(ProgramInfo::Title));
-    if (!print(writer))
+    const std::optional<QList<ChartPage>> chart = print(writer);
+    if (!chart)
         return said(Say::PdfWriterFailed);
-    const std::optional<QByteArray> pdf = withNavigation(written.data(), writer.pageLayout());
+    const std::optional<QByteArray> pdf = withNavigation(written.data(), *chart);
     if (!pdf)
         return said(Say::PdfUnreadable);
     // written on until the device refuses, when its error says why (a full disk, a file-size
@@ -96,14 +103,15 @@ Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
 
 bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
 {
-    if (!print(device))
+    const std::optional<QList<ChartPage>> chart = print(device);
+    if (!chart)
         return false;
     if (pdfFile.isEmpty() || !addsNavigation())
         return true;
     QFile written(pdfFile);
     if (!written.open(QIODevice::ReadOnly))
         return false;
-    const std::optional<QByteArray> pdf = withNavigation(written.readAll(), device.pageLayout());
+    const std::optional<QByteArray> pdf = withNavigation(written.readAll(), *chart);
     written.close();
     // replaced as --chart replaces a file, keeping what Qt's writer kept of it
     OutputFile file(pdfFile);

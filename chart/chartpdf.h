@@ -4,14 +4,10 @@
 
 #include "messages.h"
 
-#include <QByteArray>
 #include <QPageSize>
 #include <QString>
 
-#include <optional>
-
 class QIODevice;
-class QPageLayout;
 class QPagedPaintDevice;
 
 // What Qt's PDF writer cannot give the chart, added by a PDF library (qpdf) to what it wrote:
@@ -20,13 +16,6 @@ class QPagedPaintDevice;
 // shown in the place of the file's name. A build without the library (the Windows one) writes
 // the PDF as Qt does.
 namespace Chart {
-
-// Whether this build adds them.
-bool addsNavigation();
-
-// The PDF that Chart::print wrote on a device of this page layout, with them; nothing when it
-// cannot be read.
-std::optional<QByteArray> withNavigation(const QByteArray &pdf, const QPageLayout &page);
 
 // Writes the chart as a PDF on the paper to `device`; returns why it could not, or nothing.
 Message writePdf(QIODevice &device, QPageSize::PageSizeId paper);
