@@ -3,6 +3,7 @@
 #include "chartpdf.h"
 
 #include "chart.h"
+#include "headlessfile.h"
 #include "outputfile.h"
 #include "programinfo.h"
 
@@ -90,15 +91,7 @@ Message writePdf(QIODevice &device, QPageSize::PageSizeId paper)
     const std::optional<QByteArray> pdf = withNavigation(written.data(), *chart);
     if (!pdf)
         return said(Say::PdfUnreadable);
-    // written on until the device refuses, when its error says why (a full disk, a file-size
-    // limit): a write cut short by the limit tells nothing yet
-    for (qsizetype done = 0; done < pdf->size();) {
-        const qint64 written = device.write(pdf->constData() + done, pdf->size() - done);
-        if (written <= 0)
-            return lastSystemReason();
-        done += written;
-    }
-    return {};
+    return writeAll(device, *pdf);
 }
 
 bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
@@ -117,7 +110,7 @@ bool printAndFinish(QPagedPaintDevice &device, const QString &pdfFile)
     OutputFile file(pdfFile);
     if (!pdf || !file.open())
         return false;
-    if (file.device().write(*pdf) != pdf->size()) {
+    if (!writeAll(file.device(), *pdf).isEmpty()) {
         file.cancel();
         return false;
     }
